@@ -1,0 +1,28 @@
+# Each setting is a cache variable that fills one field of kukivo::Settings, in the order of its fields.
+set(settings_text ".version = \"${PROJECT_VERSION}\",\n")
+
+macro(setting field variable default help)
+    set(${variable} "${default}" CACHE STRING "${help}")
+    string(APPEND settings_text ".${field} = R\"setting(${${variable}})setting\",\n")
+endmacro()
+
+setting(contentServiceUrl KUKIVO_CONTENT_SERVICE_URL "" "Scheme and host that the launch reports go to")
+setting(apiKey KUKIVO_API_KEY "" "The content service's key")
+setting(nativeAdUrl KUKIVO_NATIVE_AD_URL "" "Scheme and host of the native-ad network")
+setting(adSpotKey KUKIVO_AD_SPOT_KEY "" "This game's placement at the native-ad network")
+setting(geolocationUrl KUKIVO_GEOLOCATION_URL "" "Scheme and host of the geolocation service")
+setting(appStoreUrl KUKIVO_APP_STORE_URL "" "Scheme and host of the app store's details pages")
+setting(houseAdText KUKIVO_HOUSE_AD_TEXT "Ayo rawat kucing dan anjing lucu!" "The house ad's sentence")
+setting(crossPromotionBaseUrl KUKIVO_CROSS_PROMOTION_BASE_URL "" "Scheme and host of the cross-promotion service")
+setting(catalogueUrl KUKIVO_CATALOGUE_URL "" "The page of the maker's other apps")
+setting(storeBaseUrl KUKIVO_STORE_BASE_URL "" "Scheme and host of the maker's web store")
+setting(storeDomain KUKIVO_STORE_DOMAIN "" "The domain whose pages load inside the web store's screen")
+setting(webSiteUrl KUKIVO_WEB_SITE_URL "" "The maker's home page")
+setting(stickerShopUrl KUKIVO_STICKER_SHOP_URL "" "The page of the maker's sticker set")
+setting(facebookUrl KUKIVO_FACEBOOK_URL "" "A social page of the maker")
+setting(twitterUrl KUKIVO_TWITTER_URL "" "A social page of the maker")
+setting(instagramUrl KUKIVO_INSTAGRAM_URL "" "A social page of the maker")
+setting(googlePlusUrl KUKIVO_GOOGLE_PLUS_URL "" "A social page of the maker")
+setting(mailAddress KUKIVO_MAIL_ADDRESS "" "Where the desktop host sends mail to the maker")
+
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/BuildSettings.inc CONTENT "@settings_text@" @ONLY)
