@@ -344,8 +344,12 @@ TEST(Menu, TenMinutesAddNoNodesAndLeadNothingOffItsPath) {
 }
 
 TEST(Menu, SurvivesAToddler) {
-    Visitor child({{"TotalBintang", 100}}, {.country = "Indonesia"});
-    Monkey(child, 5).play(ScreenId::Menu, Monkey::roundLength());
+    // The monkey may quit the game, so it plays many short visits.
+    constexpr int kVisitSeconds = 30;
+    for (uint32_t seed = 0; seed * kVisitSeconds < Monkey::roundLength(); ++seed) {
+        Visitor child({{"TotalBintang", 100}}, {.seed = seed, .country = "Indonesia"});
+        Monkey(child, seed).play(ScreenId::Menu, kVisitSeconds);
+    }
 }
 
 }  // namespace
