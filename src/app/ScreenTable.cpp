@@ -1,6 +1,7 @@
 #include "app/ScreenTable.h"
 
 #include "games/ice_cream/Scene07Game1.h"
+#include "screens/menu/hub/Scene02Menu.h"
 #include "screens/start/Scene01Loading.h"
 #include "screens/start/SceneSplash.h"
 
@@ -10,6 +11,7 @@ std::span<const ScreenEntry> screenTable() {
     static constexpr ScreenEntry kScreens[] = {
         {ScreenId::Splash, "SceneSplash", SceneSplash::scene},
         {ScreenId::Loading, "Scene01Loading", Scene01Loading::scene},
+        {ScreenId::Menu, "Scene02Menu", Scene02Menu::scene},
         {ScreenId::IceCream, "Scene07Game1", Scene07Game1::scene},
     };
     return kScreens;
