@@ -1,7 +1,9 @@
 #include "app/ScreenTable.h"
 
+#include "games/candy/Scene08Game2.h"
 #include "games/ice_cream/Scene07Game1.h"
 #include "screens/menu/hub/Scene02Menu.h"
+#include "games/sandwich/Scene09Game3.h"
 #include "screens/start/Scene01Loading.h"
 #include "screens/start/SceneSplash.h"
 
@@ -13,6 +15,8 @@ std::span<const ScreenEntry> screenTable() {
         {ScreenId::Loading, "Scene01Loading", Scene01Loading::scene},
         {ScreenId::Menu, "Scene02Menu", Scene02Menu::scene},
         {ScreenId::IceCream, "Scene07Game1", Scene07Game1::scene},
+        {ScreenId::Candy, "Scene08Game2", Scene08Game2::scene},
+        {ScreenId::Sandwich, "Scene09Game3", Scene09Game3::scene},
     };
     return kScreens;
 }
