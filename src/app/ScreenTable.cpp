@@ -4,6 +4,9 @@
 #include "games/ice_cream/Scene07Game1.h"
 #include "screens/menu/hub/Scene02Menu.h"
 #include "games/sandwich/Scene09Game3.h"
+#include "games/fries/Scene10Game4.h"
+#include "games/ice_cream/Scene07Game1.h"
+#include "games/salad/Scene11Game5.h"
 #include "screens/start/Scene01Loading.h"
 #include "screens/start/SceneSplash.h"
 
@@ -17,6 +20,8 @@ std::span<const ScreenEntry> screenTable() {
         {ScreenId::IceCream, "Scene07Game1", Scene07Game1::scene},
         {ScreenId::Candy, "Scene08Game2", Scene08Game2::scene},
         {ScreenId::Sandwich, "Scene09Game3", Scene09Game3::scene},
+        {ScreenId::Fries, "Scene10Game4", Scene10Game4::scene},
+        {ScreenId::Salad, "Scene11Game5", Scene11Game5::scene},
     };
     return kScreens;
 }
