@@ -35,8 +35,8 @@ void Oven::bake() {
     ovenCup->rise();
     door.picture(art(kClosedDoor));
     heat.stopActions();
-    heat.run(sequence(fadeTo(1, 100), fadeTo(1, 255), fadeTo(0.5f, 100), fadeTo(0.5f, 255), [this] { ovenFinish(); },
-                      fadeOut(0.5f)));
+    heat.run(sequence(
+        fadeTo(1, 100), fadeTo(1, 255), fadeTo(0.5f, 100), fadeTo(0.5f, 255), [this] { ovenFinish(); }, fadeOut(0.5f)));
 }
 
 void Oven::ovenFinish() {

@@ -46,7 +46,8 @@ Picture own(const char* name) {
 
 }  // namespace
 
-Scene12Game6::Scene12Game6() : Shop(kShop), counter(put(own("Meja1"), {512, 164}, 2)), sideTable(put(own("Meja2"), {701, 115}, 2)), oven(*this) {
+Scene12Game6::Scene12Game6()
+    : Shop(kShop), counter(put(own("Meja1"), {512, 164}, 2)), sideTable(put(own("Meja2"), {701, 115}, 2)), oven(*this) {
     for (int i = 0; i < kOfEachKind; ++i) addStations(i);
 
     auto& poster = add<Poster>(VerticalAlign::Top, Vec2{-35, -35}).at(framed({900, 40})).z(2);

@@ -14,9 +14,9 @@ struct GlassPictures {
 /// What the vessel does at the steps of a pour (tuang). They should carry what they need to know: another glass may
 /// start pouring meanwhile.
 struct PourJob {
-    Action startTuang;           ///< At 0.25 s, when the stream appears.
-    Action stopTuang = delay(0); ///< At 0.75 s, when it dries up.
-    Action finishAnimasiTuang;   ///< At 1.25 s, when the glass is back on its place.
+    Action startTuang;            ///< At 0.25 s, when the stream appears.
+    Action stopTuang = delay(0);  ///< At 0.75 s, when it dries up.
+    Action finishAnimasiTuang;    ///< At 1.25 s, when the glass is back on its place.
 };
 
 /// A glass that is carried to a vessel. There a tipped likeness pours in its stead, while the glass itself is hidden.

@@ -35,7 +35,11 @@ GlassPictures glassPictures(const char* colour) {
 
 }  // namespace
 
-Scene13Game7::Scene13Game7() : Shop(kShop), counter(put(art("Scene13Game7/Meja1.png"), {512, 160}, 2)), sideTable(put(art("Scene13Game7/Meja2.png"), {702, 129}, 2)), fridge(*this) {
+Scene13Game7::Scene13Game7()
+    : Shop(kShop),
+      counter(put(art("Scene13Game7/Meja1.png"), {512, 160}, 2)),
+      sideTable(put(art("Scene13Game7/Meja2.png"), {702, 129}, 2)),
+      fridge(*this) {
     addStations();
     finishSetUp(view.add<PasserBy>());
 }
@@ -175,6 +179,7 @@ void Scene13Game7::dropPudding(int slot, Vec2 finger) {
 }
 
 void Scene13Game7::dropBottle(int bottle) {
+    // Until the cream has landed a second bottle may join in, and then has the last word.
     for (int slot = 0; slot < slotCount; ++slot) {
         ServingPudding* pudding = servings[slot].get();
         if (pudding && pudding->dish().cream == 0 && framedArea(slotHitBox[slot]).intersects(bottles[bottle]->box())) {

@@ -1,29 +1,29 @@
 #pragma once
 
-#include "games/kitchen/Utensil.h"
+#include "games/kitchen/CreamedDish.h"
 #include "games/pudding/Pudding.h"
 
 namespace kukivo {
 
 /// One pudding, from its plate to a customer or the bin.
-class ServingPudding : public Chained<ServingPudding, Sprite> {
+class ServingPudding : public Chained<ServingPudding, CreamedDish> {
 public:
-    explicit ServingPudding(const Pudding& chilled);
+    explicit ServingPudding(const Pudding& chilled) : Chained(gfxPuding(chilled), {38, 60}, 110), pudding(chilled) {}
 
     const Pudding& dish() const { return pudding; }
-    /// It cannot be lifted meanwhile. A second bottle may join in, and then has the last word.
-    bool isBeingCreamed() const { return beingCreamed; }
 
-    void startAnimasiKrim(Bottle& bottle, int cream);
-    void setTopping(int topping);
+    void setTopping(int topping) {
+        pudding.topping = topping;
+        add<Sprite>(gfxTopping(pudding)).at({38, 70}).z(2);
+    }
 
 private:
-    void finishAnimasiKrim(int cream);
+    Picture takeCream(int cream) override {
+        pudding.cream = cream;
+        return gfxKrim(pudding);
+    }
 
     Pudding pudding;
-    bool beingCreamed = false;
-    Sprite& dollop;
-    Sprite& fruit;
 };
 
 }  // namespace kukivo
