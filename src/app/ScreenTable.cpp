@@ -7,6 +7,9 @@
 #include "games/fries/Scene10Game4.h"
 #include "games/ice_cream/Scene07Game1.h"
 #include "games/salad/Scene11Game5.h"
+#include "games/cupcake/Scene12Game6.h"
+#include "games/ice_cream/Scene07Game1.h"
+#include "games/pudding/Scene13Game7.h"
 #include "screens/start/Scene01Loading.h"
 #include "screens/start/SceneSplash.h"
 
@@ -22,6 +25,8 @@ std::span<const ScreenEntry> screenTable() {
         {ScreenId::Sandwich, "Scene09Game3", Scene09Game3::scene},
         {ScreenId::Fries, "Scene10Game4", Scene10Game4::scene},
         {ScreenId::Salad, "Scene11Game5", Scene11Game5::scene},
+        {ScreenId::Cupcake, "Scene12Game6", Scene12Game6::scene},
+        {ScreenId::Pudding, "Scene13Game7", Scene13Game7::scene},
     };
     return kScreens;
 }
