@@ -108,9 +108,13 @@ void DonutFryer::cetakanMatang() {
 void DonutFryer::AnimPartikelAsap(Vec2 offset, float scale) {
     auto smoke = ParticleSettings::smoke();
     smoke.duration = 0.2f;
-    smoke.speed.mean = 150.5f;
+    smoke.speed = {150.5f, 50};
+    smoke.life = {1.2f, 0.3f};
+    smoke.size = {44, 14};
+    smoke.direction.variance = 18;
     smoke.endColor.mean = smoke.endColor.variance = {0.1f, 0.1f, 0.1f, 0.2f};
-    layer.add<Particles>(smoke).at(fryerBase.position() + offset).scale(scale).z(5);
+    auto& puff = layer.add<Particles>(smoke).picture(art("Scene02Menu/ShopAsap1.png"));
+    puff.at(fryerBase.position() + offset).scale(scale).z(5);
 }
 
 }  // namespace kukivo
