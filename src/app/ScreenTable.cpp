@@ -1,6 +1,7 @@
 #include "app/ScreenTable.h"
 
 #include "games/candy/Scene08Game2.h"
+#include "games/donut/Scene14Game8.h"
 #include "games/ice_cream/Scene07Game1.h"
 #include "screens/menu/hub/Scene02Menu.h"
 #include "games/sandwich/Scene09Game3.h"
@@ -27,6 +28,7 @@ std::span<const ScreenEntry> screenTable() {
         {ScreenId::Salad, "Scene11Game5", Scene11Game5::scene},
         {ScreenId::Cupcake, "Scene12Game6", Scene12Game6::scene},
         {ScreenId::Pudding, "Scene13Game7", Scene13Game7::scene},
+        {ScreenId::Donut, "Scene14Game8", Scene14Game8::scene},
     };
     return kScreens;
 }
