@@ -47,7 +47,8 @@ bool Scene15Game9::pickUpCake(Vec2 finger) {
     // A cake that is still popping up would go on growing in the hand.
     cakeNode.stopActions();
     cakeNode.at(finger + kCakeFromFinger).scale(0.75f).z(4);
-    hold({.item = cakeNode, .drop = [this](Vec2 end) { dropCake(end); }, .opensTrash = true, .offset = kCakeFromFinger});
+    hold(
+        {.item = cakeNode, .drop = [this](Vec2 end) { dropCake(end); }, .opensTrash = true, .offset = kCakeFromFinger});
     return true;
 }
 

@@ -15,8 +15,8 @@ Tablet::Tablet() : Chained("native_data/SceneGame9Cake/Tabletiklan.png") {
 
 void Tablet::startMoving() {
     const Action shrinkAway = backIn(scaleTo(0.5f, 0));
-    icon->run(forever(moveBy(0.5f, {-30, 0}), moveBy(1, {60, 0}), together(moveBy(0.5f, {-30, 0}), shrinkAway), delay(2),
-                      backOut(scaleTo(0.5f, icon->scale().x))));
+    icon->run(forever(moveBy(0.5f, {-30, 0}), moveBy(1, {60, 0}), together(moveBy(0.5f, {-30, 0}), shrinkAway),
+                      delay(2), backOut(scaleTo(0.5f, icon->scale().x))));
     title->run(forever(delay(2), backOut(scaleTo(0.5f, 0.9f)), delay(1), shrinkAway, delay(0.5f)));
 }
 
