@@ -2,6 +2,7 @@
 
 #include "games/candy/Scene08Game2.h"
 #include "games/donut/Scene14Game8.h"
+#include "games/cake/Scene15Game9.h"
 #include "games/ice_cream/Scene07Game1.h"
 #include "screens/menu/hub/Scene02Menu.h"
 #include "games/sandwich/Scene09Game3.h"
@@ -29,6 +30,7 @@ std::span<const ScreenEntry> screenTable() {
         {ScreenId::Cupcake, "Scene12Game6", Scene12Game6::scene},
         {ScreenId::Pudding, "Scene13Game7", Scene13Game7::scene},
         {ScreenId::Donut, "Scene14Game8", Scene14Game8::scene},
+        {ScreenId::Cake, "Scene15Game9", Scene15Game9::scene},
     };
     return kScreens;
 }
