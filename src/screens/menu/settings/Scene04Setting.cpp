@@ -22,8 +22,8 @@ constexpr Link kLinks[] = {
     {"Scene04Setting/ButtonWeb", 917, "Our Website", [] { GlobalVar::jniShowUrl(settings().webSiteUrl); }},
 };
 
-/// The links stand 140 apart; a longer caption is narrowed to keep clear of its neighbours.
-constexpr float kWidestCaption = 132;
+/// The font runs wide: at full size the longer captions would run into each other.
+constexpr float kCaptionScale = 0.82f;
 constexpr Vec2 kSlide{-500, 0};
 
 Button::Callback following(void (*open)()) {
@@ -65,7 +65,7 @@ void Scene04Setting::addLinks(ButtonMenu& buttonMenu) {
     for (const auto& link : kLinks) {
         auto& button = addButton(buttonMenu, link.picture, framedRight({link.x, 704}), following(link.open));
         auto caption = std::make_unique<Label>(link.caption, TextStyle{.font = kFont, .size = 30, .outline = 2});
-        caption->scale(std::min(1.f, kWidestCaption / caption->size().width), 1);
+        caption->scale(kCaptionScale);
         GlobalVar::addChildFromParent(std::move(caption), button, 0, -70);
         linkButtons.push_back(&button);
     }

@@ -7,6 +7,8 @@ namespace kukivo {
 namespace {
 
 constexpr int kDialogZ = 10;
+/// The font runs wide: at full size the prize's line would run out of the dialog.
+constexpr float kPrizeLineScale = 0.72f;
 
 struct Wording {
     const char* won;
@@ -62,8 +64,8 @@ void SceneWheelofFortune::addResult() {
     };
     resultPicture = &put(art("SceneWheelofFortune/CoinsAdded.png"), {512, 1020}, kDialogZ);
     titleLabel = addLabel(wording().won, {520, 859});
-    amountLabel = &addLabel("50", {329, 818})->anchor({1, 0.5f});
-    addedLabel = &addLabel(wording().added, {339, 818})->anchor({0, 0.5f});
+    amountLabel = &addLabel("50", {329, 818})->anchor({1, 0.5f}).scale(kPrizeLineScale);
+    addedLabel = &addLabel(wording().added, {339, 818})->anchor({0, 0.5f}).scale(kPrizeLineScale);
 }
 
 void SceneWheelofFortune::playOpening() {
