@@ -13,13 +13,15 @@ protected:
         player.open(ScreenId::Gate);
         player.wait(2.3);
         asked.clear();
-        for (const auto& words : player.find("Quest")) asked.push_back(words.picture[words.picture.find('_') - 1] - '0');
+        for (const auto& words : player.find("Quest"))
+            asked.push_back(words.picture[words.picture.find('_') - 1] - '0');
     }
     void pick(const std::vector<int>& foods) {
         for (const int food : foods) player.tapOn(fmt::format("ButtonChoose{}", char('A' + food - 1)));
     }
     int foodsOnPlates() {
-        return int(std::ranges::count_if(player.nodes(), [](const Shown& shown) { return shown.box.centre().y == 397; }));
+        return int(
+            std::ranges::count_if(player.nodes(), [](const Shown& shown) { return shown.box.centre().y == 397; }));
     }
 
     Player player;

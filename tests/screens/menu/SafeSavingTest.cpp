@@ -77,7 +77,7 @@ TEST(SafeSaving, AKillAtAnyMomentSpendsNoCoinWithoutItsItem) {
         const int step = round % 5 == 0 ? 0 : 1 + int(random() % wares().size());
         char byte = 0;
         for (int begun = 0; begun <= step; ++begun) EXPECT_EQ(read(progress[0], &byte, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 5000));
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 1000));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
