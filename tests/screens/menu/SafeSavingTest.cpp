@@ -3,8 +3,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <random>
-#include <thread>
 
 #include "support/Shopper.h"
 
@@ -43,48 +43,45 @@ void spin(Player& player) {
     player.wait(16.1);
 }
 
-/// Spins the wheel, buys up the store and waits for its end. It writes a byte to `progress` before each of these steps.
-[[noreturn]] void earnAndBuy(const RichSave& save, uint32_t seed, int progress) {
-    const auto report = [progress] {
-        if (write(progress, ".", 1) != 1) _exit(1);
-    };
+/// The kernel's timer strikes on time even on a busy machine, where a parent would come too late.
+void beKilledIn(long microseconds) {
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = SIGKILL;
+    const itimerspec once{.it_value = {.tv_nsec = 1000 * microseconds}};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) != 0 || timer_settime(timer, 0, &once, nullptr) != 0) _exit(1);
+}
+
+/// Spins the wheel (step 0) and buys up the store (steps 1 to 38), until it is killed some way into the given step.
+[[noreturn]] void earnAndBuy(const RichSave& save, uint32_t seed, int lastStep, long microseconds) {
     Player player({.data = save.path(), .seed = seed});
     player.open(ScreenId::Wheel);
-    report();
+    if (lastStep == 0) beKilledIn(microseconds);
     spin(player);
     player.open(ScreenId::Store);
-    for (const Ware& ware : wares()) {
-        report();
+    for (int step = 1; const Ware& ware : wares()) {
+        if (step++ == lastStep) beKilledIn(microseconds);
         buy(player, ware);
     }
-    alarm(60);
     for (;;) pause();
 }
 
 TEST(SafeSaving, AKillAtAnyMomentSpendsNoCoinWithoutItsItem) {
     std::mt19937 random(1);
-    for (uint32_t round = 0; round < 30; ++round) {
+    for (uint32_t round = 0; round < 50; ++round) {
         SCOPED_TRACE(round);
         const RichSave save;
-        int progress[2];
-        ASSERT_EQ(pipe(progress), 0);
+        const int lastStep = round % 5 == 0 ? 0 : 1 + int(random() % wares().size());
+        const long microseconds = 1 + long(random() % 1500);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) earnAndBuy(save, round, progress[1]);
-        close(progress[1]);
+        if (child == 0) earnAndBuy(save, round, lastStep, microseconds);
 
-        // Some way into a step: now and then the spin, otherwise any of the purchases.
-        const int step = round % 5 == 0 ? 0 : 1 + int(random() % wares().size());
-        char byte = 0;
-        for (int begun = 0; begun <= step; ++begun) EXPECT_EQ(read(progress[0], &byte, 1), 1);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 1000));
-        kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        close(progress[0]);
-
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        EXPECT_GE(expectBalancedBooks(save), step - 1);
+        EXPECT_GE(expectBalancedBooks(save), lastStep - 1);
     }
 }
 
@@ -100,7 +97,7 @@ void stopSavingAt(const RichSave& save, const std::string& key) {
     sqlite3_close(database);
 }
 
-// A random kill seldom falls between two writes, so these tests put the end exactly there.
+// A random kill may miss the gap between two writes, so these tests put the end exactly there.
 
 TEST(SafeSaving, APurchaseIsSavedWholeOrNotAtAll) {
     const std::pair<int, const char*> cases[] = {
