@@ -15,6 +15,7 @@ public:
 
     void onTouchMoved(Vec2 finger) override;
     void onTouchEnded(Vec2 finger) override;
+    void stopSound() { VantoAudio::stop(soundId); }
 
 private:
     void addResult();
@@ -29,7 +30,8 @@ private:
     void showPrize(int prize);
     void showNoPrize();
 
-    bool canSpin = false;  ///< The disc follows the finger, and letting go spins it.
+    bool canSpin = false;         ///< The disc follows the finger, and letting go spins it.
+    EffectId soundId = kNoSound;  ///< For an effect besides the gears'; at present none is kept.
 
     Tally coins;
     Wheel* wheel;
