@@ -6,7 +6,7 @@ namespace {
 constexpr int kFirstBell = 5;
 constexpr int kFirstBin = 14;
 
-class Store : public ::testing::Test {
+class CoinStore : public ::testing::Test {
 protected:
     void enterWith(int coins) {
         player.store().set("jumlahKoin", coins);
@@ -23,7 +23,7 @@ protected:
     Player player;
 };
 
-TEST_F(Store, EveryItemCostsItsPriceAndSavesWhatShowsItElsewhere) {
+TEST_F(CoinStore, EveryItemCostsItsPriceAndIsSaved) {
     int coins = 9000;
     enterWith(coins);
     for (int item = 0; const Ware& ware : wares()) {
@@ -43,7 +43,30 @@ TEST_F(Store, EveryItemCostsItsPriceAndSavesWhatShowsItElsewhere) {
     EXPECT_EQ(stateOf(kFirstBell), 2) << "only bins take each other's place";
 }
 
-TEST_F(Store, TheExactPriceIsEnough) {
+TEST_F(CoinStore, EveryPurchaseShowsUpWhereItBelongs) {
+    std::vector<std::pair<ScreenId, std::string>> showings;
+    for (const std::string name : {"Cemara", "Kereta", "Snowman", "Tiang", "Title"}) {
+        showings.emplace_back(ScreenId::Menu, name + "Purchased");
+    }
+    for (int k = 1; k <= 9; ++k) showings.emplace_back(ScreenId(k), fmt::format("Kliningan{}Purchased", k));
+    for (int k = 1; k <= 9; ++k) showings.emplace_back(ScreenId(k), fmt::format("Trash{}_", k + 1));
+    for (int k = 1; k <= 9; ++k) showings.emplace_back(ScreenId(k), fmt::format("Lampu{}KiriPurchased", k));
+    for (int k = 1; k <= 6; ++k) showings.emplace_back(ScreenId::Menu, fmt::format("Chara{}B", k));
+
+    for (int item = 0; const auto& [screen, picture] : showings) {
+        const auto isThere = [this](ScreenId place, const std::string& name) {
+            player.open(place);
+            player.wait(2);
+            return player.sees(name);
+        };
+        EXPECT_FALSE(isThere(screen, picture)) << picture;
+        enterWith(350);
+        buy(player, wares()[item++]);
+        EXPECT_TRUE(isThere(screen, picture)) << picture;
+    }
+}
+
+TEST_F(CoinStore, TheExactPriceIsEnough) {
     enterWith(110);
     choose(player, wares()[1]);
     EXPECT_TRUE(shows("TeksYakin_ID"));
@@ -59,7 +82,7 @@ TEST_F(Store, TheExactPriceIsEnough) {
     EXPECT_THAT(player.heard(), ElementsAre("touch", "star"));
 }
 
-TEST_F(Store, OneCoinTooFewOffersOnlyClose) {
+TEST_F(CoinStore, OneCoinTooFewOffersOnlyClose) {
     player.store().set("Bahasa", kEnglish);
     enterWith(99);
     choose(player, wares()[0]);
@@ -75,7 +98,7 @@ TEST_F(Store, OneCoinTooFewOffersOnlyClose) {
     EXPECT_EQ(stateOf(0), 0);
 }
 
-TEST_F(Store, NoAndCloseAndTheBackKeyBuyNothing) {
+TEST_F(CoinStore, NoAndCloseAndTheBackKeyBuyNothing) {
     enterWith(500);
     for (const std::string way : {"ButtonNo", "ButtonClose", ""}) {
         choose(player, wares()[0]);
@@ -88,7 +111,7 @@ TEST_F(Store, NoAndCloseAndTheBackKeyBuyNothing) {
     EXPECT_EQ(stateOf(0), 0);
 }
 
-TEST_F(Store, OneBinIsInUseAndChangingBackIsFree) {
+TEST_F(CoinStore, OneBinIsInUseAndChangingBackIsFree) {
     enterWith(500);
     buy(player, wares()[kFirstBin]);
     buy(player, wares()[kFirstBin + 1]);
@@ -106,7 +129,7 @@ TEST_F(Store, OneBinIsInUseAndChangingBackIsFree) {
     }
 }
 
-TEST_F(Store, TabsOfNineHaveTwoPagesAndAlwaysOpenOnTheFirst) {
+TEST_F(CoinStore, TabsOfNineHaveTwoPagesAndAlwaysOpenOnTheFirst) {
     const auto tap = [this](std::string_view picture) {
         player.tapOn(picture);
         player.wait(0.6);
@@ -133,7 +156,7 @@ TEST_F(Store, TabsOfNineHaveTwoPagesAndAlwaysOpenOnTheFirst) {
     }
 }
 
-TEST_F(Store, AnItemOfTheOtherPageTakesNoTap) {
+TEST_F(CoinStore, AnItemOfTheOtherPageTakesNoTap) {
     enterWith(500);
     player.tapOn("ButtonKliningan");
     player.wait(0.4);
@@ -150,7 +173,7 @@ TEST_F(Store, AnItemOfTheOtherPageTakesNoTap) {
     EXPECT_FALSE(shows("ButtonClose"));
 }
 
-TEST_F(Store, NothingUnderADialogTakesATap) {
+TEST_F(CoinStore, NothingUnderADialogTakesATap) {
     enterWith(60);
     choose(player, wares()[kFirstBell]);
     player.events();
@@ -165,7 +188,7 @@ TEST_F(Store, NothingUnderADialogTakesATap) {
     EXPECT_EQ(player.saved("jumlahKoin"), 10);
 }
 
-TEST_F(Store, TheBackKeyWaitsForAMovingDialogButHomeNeverDoes) {
+TEST_F(CoinStore, TheBackKeyWaitsForAMovingDialogButHomeNeverDoes) {
     enterWith(500);
     player.tapOn("ItemMenuCemara");
     player.wait(0.8);
