@@ -10,6 +10,12 @@
 #include "games/salad/Scene11Game5.h"
 #include "games/sandwich/Scene09Game3.h"
 #include "screens/menu/hub/Scene02Menu.h"
+#include "screens/menu/exit/Scene06Exit.h"
+#include "screens/menu/gate/Scene03Persetujuan.h"
+#include "screens/menu/hub/Scene02Menu.h"
+#include "screens/menu/settings/Scene04Setting.h"
+#include "screens/menu/store/Scene05Store.h"
+#include "screens/menu/wheel/SceneWheelofFortune.h"
 #include "screens/start/Scene01Loading.h"
 #include "screens/start/SceneSplash.h"
 
@@ -19,6 +25,11 @@ std::span<const ScreenEntry> screenTable() {
     static constexpr ScreenEntry kScreens[] = {
         {ScreenId::Splash, "SceneSplash", SceneSplash::scene},
         {ScreenId::Loading, "Scene01Loading", Scene01Loading::scene},
+        {ScreenId::Gate, "Scene03Persetujuan", Scene03Persetujuan::scene},
+        {ScreenId::Settings, "Scene04Setting", Scene04Setting::scene},
+        {ScreenId::Store, "Scene05Store", Scene05Store::scene},
+        {ScreenId::Exit, "Scene06Exit", Scene06Exit::scene},
+        {ScreenId::Wheel, "SceneWheelofFortune", SceneWheelofFortune::scene},
         {ScreenId::Menu, "Scene02Menu", Scene02Menu::scene},
         {ScreenId::IceCream, "Scene07Game1", Scene07Game1::scene},
         {ScreenId::Candy, "Scene08Game2", Scene08Game2::scene},
