@@ -100,7 +100,8 @@ void NativeAds::downloadAds() {
 void NativeAds::onAdDownloaded() {
     State& now = state();
     now._nativeLoaded = true;
-    if (std::string text = readFile(stored(kAnswerFile)); text.size() >= kShortestAnswer) now._jsonData = std::move(text);
+    if (std::string text = readFile(stored(kAnswerFile)); text.size() >= kShortestAnswer)
+        now._jsonData = std::move(text);
     if (now._jsonData.size() < kShortestAnswer) return downloadParseFailed();
     downloadParseSuccess();
 }

@@ -47,10 +47,10 @@ struct NativeAds::State {
     int _refreshCounter = 2;  ///< Numbers the icon files.
 
     bool _offlineMode = true;
-    bool _adsReady = false;      ///< A fetch has ended since the start or the last refresh.
-    bool _onProgress = false;    ///< A fetch is under way.
-    bool _nativeLoaded = false;  ///< An answer file has arrived in this run.
-    bool _hasRegistered = false; ///< The current ad's impression has been sent, or is not to be.
+    bool _adsReady = false;       ///< A fetch has ended since the start or the last refresh.
+    bool _onProgress = false;     ///< A fetch is under way.
+    bool _nativeLoaded = false;   ///< An answer file has arrived in this run.
+    bool _hasRegistered = false;  ///< The current ad's impression has been sent, or is not to be.
     bool _isShowingOnlineAds = false;
 
     std::unique_ptr<Downloader> _downloader;

@@ -64,7 +64,8 @@ void NativeAds::createTextAds(Node& layer, Vec2 position, const std::string& fon
     const float iconScale = isOfflineMode() ? 0.6f : 0.25f;
     Label& title = ribbon.add<Label>(getTitle(), TextStyle{font, fontSize, {800, 300}, textColor, Align::Left});
     title.at(centre + Vec2{55, -16}).opacity(0);
-    ribbon.run(sequence(backOut(moveBy(0.75f, slide)), [&title, &icon, iconScale] { animateTextAds(title, icon, iconScale); }));
+    ribbon.run(sequence(backOut(moveBy(0.75f, slide)),
+                        [&title, &icon, iconScale] { animateTextAds(title, icon, iconScale); }));
 }
 
 void NativeAds::createIconAds(Node& layer, Vec2 position, int zOrder) {

@@ -44,7 +44,7 @@ struct ShopItem {
     const char* first;
     const char* book;
     const char* clothes;
-    float side;  ///< -1 leans to the left, 1 to the right.
+    float side;                  ///< -1 leans to the left, 1 to the right.
     std::array<float, 4> waits;  ///< Before it grows, rocks, shrinks and is swapped.
 };
 
@@ -59,10 +59,11 @@ void addShopItem(Button& stall, const ShopItem& kind) {
     item.scale(0).rotation(15 * kind.side);
 
     const auto showThenSwapFor = [&](const char* next) {
-        return sequence(after(kind.waits[0], backOut(scaleTo(0.5f, 1))),
-                        after(kind.waits[1], repeat(2, rotateBy(0.25f, 5 * kind.side), rotateBy(0.25f, -5 * kind.side))),
-                        after(kind.waits[2], backIn(scaleTo(0.5f, 0))),
-                        after(kind.waits[3], [&item, next] { item.picture(storeArt(next)); }));
+        return sequence(
+            after(kind.waits[0], backOut(scaleTo(0.5f, 1))),
+            after(kind.waits[1], repeat(2, rotateBy(0.25f, 5 * kind.side), rotateBy(0.25f, -5 * kind.side))),
+            after(kind.waits[2], backIn(scaleTo(0.5f, 0))),
+            after(kind.waits[3], [&item, next] { item.picture(storeArt(next)); }));
     };
     item.run(forever(showThenSwapFor(kind.book), showThenSwapFor(kind.clothes)));
 }
@@ -94,7 +95,9 @@ Button& SidePanel::addMoreGamesButton() {
     constexpr auto kIcons = "Scene02Menu/Icon ({}).png";
     const Picture first = art(kIcons, 1);
     Sprite& icon = decorate(button, first, {-2, 23}, first ? 100 / first->size.width : 1);
-    const auto showMenuIcon = [&icon](int number) { return after(1, [&icon, number] { icon.picture(art(kIcons, number)); }); };
+    const auto showMenuIcon = [&icon](int number) {
+        return after(1, [&icon, number] { icon.picture(art(kIcons, number)); });
+    };
     icon.run(forever(showMenuIcon(2), showMenuIcon(3), showMenuIcon(1)));
     decorate(button, artFile(kBadge), {-50, 75});
     return button;
@@ -112,8 +115,8 @@ void SidePanel::addStoreButton(Vec2 place) {
 }
 
 Button& SidePanel::addAppButton(int id, int index) {
-    Button& button =
-        menu.adopt(VantoRes::createButton(kAppFrame, [id] { VantoInternalAds::openAd(id); }, Compass::Centre, true));
+    Button& button = menu.adopt(VantoRes::createButton(
+        kAppFrame, [id] { VantoInternalAds::openAd(id); }, Compass::Centre, true));
     popIn(button, float(index) * 0.1f + 0.18f, 0.5f, layoutScale);
     decorate(button, downloadedPicture(VantoInternalAds::getAdImagePath(id), kAppIconRoom), {0, 0});
     decorate(button, artFile(kBadge), {-50, 50});

@@ -31,7 +31,8 @@ float scaleToFit(Size size, Size room) {
 
 void openOutside(const std::string& address) {
     const std::string scheme = schemeOf(address);
-    if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "market") GlobalVar::jniShowUrl(address);
+    if (scheme == "http" || scheme == "https" || scheme == "mailto" || scheme == "market")
+        GlobalVar::jniShowUrl(address);
 }
 
 }  // namespace kukivo

@@ -49,7 +49,8 @@ std::string reportAddress(std::string_view what, int id) {
     return fmt::format("{}/cross/v1/{}/{}/{}/android", settings().crossPromotionBaseUrl, what, id, client._packageName);
 }
 
-void download(std::string address, std::filesystem::path file, std::function<void()> onSuccess = [] {}) {
+void download(
+    std::string address, std::filesystem::path file, std::function<void()> onSuccess = [] {}) {
     client.pool.add({std::move(address), std::move(file), [onSuccess = std::move(onSuccess)](bool succeeded) {
                          if (succeeded) return onSuccess();
                          client._isFailedDownload = true;

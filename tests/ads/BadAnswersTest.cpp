@@ -10,7 +10,7 @@ class BadAnswers : public AdServices {
 protected:
     void expectOnlyTheHouseAd() {
         start();
-        player->store().setInt("jumlahKoin", 125);
+        player->store().set("jumlahKoin", 125);
         pass(4);
         EXPECT_EQ(NativeAds::getTitle(), kHouseAdText);
         EXPECT_EQ(NativeAds::getAdvertiserIcon()->picture()->name, "native_data/icon.png");
@@ -29,7 +29,8 @@ protected:
 TEST_F(BadAnswers, FromTheServicesLeaveTheGameOnTheHouseAd) {
     // One text that all three services would be happy with, but for what each case does to it.
     const std::string ad = adAnswer(net.url("/icon.png"), "");
-    const std::string members = ad.substr(0, ad.size() - 1) + R"(, "country": "Indonesia", "ads": [)" + entry(5, "icon") + "]";
+    const std::string members =
+        ad.substr(0, ad.size() - 1) + R"(, "country": "Indonesia", "ads": [)" + entry(5, "icon") + "]";
     const std::pair<const char*, Internet::Answer> cases[] = {
         {"empty", {""}},
         {"cut off", {members}},

@@ -28,7 +28,8 @@ protected:
 
 TEST_F(NativeAd, ReplacesTheHouseAdAndReportsOneImpressionForEachAd) {
     start();
-    EXPECT_THAT(net.requests("/ad"), ElementsAre("/ad?adspot_id=spot&ad_type=5&audience_id_type=3&os=android&number=1"));
+    EXPECT_THAT(net.requests("/ad"),
+                ElementsAre("/ad?adspot_id=spot&ad_type=5&audience_id_type=3&os=android&number=1"));
     EXPECT_EQ(NativeAds::getTitle(), kHouseAdText);
     EXPECT_EQ(NativeAds::getAdvertiserName(), "Pindo Rawoni");
     EXPECT_EQ(NativeAds::getAdvertiserIcon()->picture()->name, "native_data/icon.png");
@@ -94,7 +95,8 @@ TEST_F(NativeAd, TheHostsAnswerStandsInForAFileOfFourteenCharactersButNotOfFifte
 
 TEST_F(NativeAd, MissingKeysAreReportedAndSpoilTheLocation) {
     net.serve("/json/", R"({"country": "Indonesia"})");
-    net.serve(kAdPath, R"({"items": [{"creative_url": "a", "click_url": "b", "title": 7, "displayed_advertiser": "c"}]})");
+    net.serve(kAdPath,
+              R"({"items": [{"creative_url": "a", "click_url": "b", "title": 7, "displayed_advertiser": "c"}]})");
     start();
     player->settle();
     pass(4);
@@ -113,8 +115,10 @@ TEST_F(NativeAd, AnIconThatHasVanishedBringsTheHouseAdBack) {
 
 TEST_F(NativeAd, TheDevicesCountryCountsBeforeTheLookUp) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"Indonesia", R"({"country": "Peru"})", true}, {"Peru", R"({"country": "Indonesia"})", false},
-        {"", R"({"country": "Indonesia"})", true},     {"", R"({"country": ["Indonesia"]})", false},
+        {"Indonesia", R"({"country": "Peru"})", true},
+        {"Peru", R"({"country": "Indonesia"})", false},
+        {"", R"({"country": "Indonesia"})", true},
+        {"", R"({"country": ["Indonesia"]})", false},
         {"", "Indonesia", false},
     };
     for (const auto& [device, lookUp, expected] : cases) {

@@ -12,7 +12,8 @@ protected:
     }
 
     void expectAt(std::string_view picture, Vec2 place) {
-        EXPECT_TRUE(player->sees(picture, Rect::around(place, {1, 1}))) << picture << " at " << place.x << ", " << place.y;
+        EXPECT_TRUE(player->sees(picture, Rect::around(place, {1, 1})))
+            << picture << " at " << place.x << ", " << place.y;
     }
 };
 

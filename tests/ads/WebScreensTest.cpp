@@ -32,7 +32,7 @@ TEST_F(WebScreens, TheCatalogueSendsLinksToTheBrowserAndComesBackOnItsHomePage) 
     net.redirect(kCatalogue, "/home");
     serveLink("/home", "app?id=1");
     start();
-    player->store().setInt("Bahasa", kEnglish);
+    player->store().set("Bahasa", kEnglish);
     player->open(ScreenId::Catalogue);
     EXPECT_TRUE(isLoading() && player->sees("ENHeader"));
     pass(0);

@@ -56,7 +56,8 @@ std::string resolveAddress(const std::string& base, std::string_view reference) 
 
     const Url url(curl_url(), curl_url_cleanup);
     if (curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK) return "";
-    if (curl_url_set(url.get(), CURLUPART_URL, std::string(reference).c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK) return "";
+    if (curl_url_set(url.get(), CURLUPART_URL, std::string(reference).c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK)
+        return "";
     return partOf(url, CURLUPART_URL);
 }
 

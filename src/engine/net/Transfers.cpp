@@ -109,7 +109,8 @@ void Transfers::start(Request request, const std::shared_ptr<void>& owner, Handl
 }
 
 void Transfers::await(std::function<bool()> isDone, const std::shared_ptr<void>& owner, std::function<void()> handler) {
-    waiting.emplace(++lastId, Waiting{owner, [handler = std::move(handler)](const Response&) { handler(); }, std::move(isDone)});
+    waiting.emplace(++lastId,
+                    Waiting{owner, [handler = std::move(handler)](const Response&) { handler(); }, std::move(isDone)});
 }
 
 void Transfers::send(std::string address) {

@@ -45,7 +45,8 @@ ChildProcess::ChildProcess(const std::function<std::string()>& work, Limits limi
 ChildProcess::~ChildProcess() {
     if (hasEnded()) return;
     kill(child, SIGKILL);
-    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {}
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
 void ChildProcess::runAndExit(const std::function<std::string()>& work, Limits limits) noexcept {

@@ -46,7 +46,8 @@ RoundedBox DocumentHost::toPixels(const litehtml::position& place, const litehtm
 
 const Font& DocumentHost::fontOf(const Typeface& face, float magnification) {
     const int size = std::max(int(float(face.size) * magnification), 1);
-    return fonts.try_emplace({face.bold, size}, face.bold ? source.fonts.bold : source.fonts.regular, size).first->second;
+    return fonts.try_emplace({face.bold, size}, face.bold ? source.fonts.bold : source.fonts.regular, size)
+        .first->second;
 }
 
 DocumentHost::Handle DocumentHost::create_font(const char*, int size, int weight, litehtml::font_style,
@@ -122,12 +123,13 @@ void DocumentHost::get_image_size(const char* reference, const char* from, liteh
 }
 
 void DocumentHost::draw_background(Handle, const litehtml::background_paint& background) {
-    const RoundedBox box = background.is_root ? canvas->whole() : toPixels(background.clip_box, background.border_radius);
+    const RoundedBox box =
+        background.is_root ? canvas->whole() : toPixels(background.clip_box, background.border_radius);
     canvas->fill(box, toColor(background.color));
     if (background.image.empty()) return;
 
-    const RoundedBox tile =
-        toPixels({background.position_x, background.position_y, background.image_size.width, background.image_size.height});
+    const RoundedBox tile = toPixels(
+        {background.position_x, background.position_y, background.image_size.width, background.image_size.height});
     const auto repeats = [&](litehtml::background_repeat way) {
         return background.repeat == way || background.repeat == litehtml::background_repeat_repeat;
     };

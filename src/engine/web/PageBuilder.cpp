@@ -9,7 +9,11 @@
 namespace engine {
 
 PageBuilder::PageBuilder(Transfers& transfers, PageSource source, PageLimits limits, Handler onDone)
-    : source(std::move(source)), limits(limits), onDone(std::move(onDone)), pixels(limits.pixels), downloader(transfers) {
+    : source(std::move(source)),
+      limits(limits),
+      onDone(std::move(onDone)),
+      pixels(limits.pixels),
+      downloader(transfers) {
     layOut();
 }
 
@@ -27,7 +31,8 @@ void PageBuilder::onLaidOut() {
     if (!layout.wanted.empty() && layout.wanted.size() <= roomForResources()) return fetch(layout.wanted);
 
     std::optional<Page> page;
-    if (layout.width > 0 && layout.height > 0 && size_t(layout.width) * size_t(layout.height) <= pixels.items().size()) {
+    if (layout.width > 0 && layout.height > 0 &&
+        size_t(layout.width) * size_t(layout.height) <= pixels.items().size()) {
         page.emplace(layout, pixels);
     } else {
         log("web", "{} could not be laid out", forLog(source.address));

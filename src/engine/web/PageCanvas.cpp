@@ -115,8 +115,10 @@ void PageCanvas::fillWithTiles(const RoundedBox& box, const Image& image, const 
     const Image scaled = stretched(image, tile.width(), tile.height());
     if (scaled.isEmpty()) return;
     paint(box, [&](int x, int y) {
-        const bool isOnATile = (across || (x >= tile.left && x < tile.right)) && (down || (y >= tile.top && y < tile.bottom));
-        return isOnATile ? scaled.at(wrapped(x - tile.left, tile.width()), wrapped(y - tile.top, tile.height())) : kClear;
+        const bool isOnATile =
+            (across || (x >= tile.left && x < tile.right)) && (down || (y >= tile.top && y < tile.bottom));
+        return isOnATile ? scaled.at(wrapped(x - tile.left, tile.width()), wrapped(y - tile.top, tile.height()))
+                         : kClear;
     });
 }
 

@@ -61,10 +61,12 @@ void collectLinks(litehtml::element& element, std::string address, const Documen
         for (const auto& place : boxesOf(element)) {
             const RoundedBox box = host.toPixels(place);
             if (layout.links.size() >= kMostLinkBoxes) return;
-            layout.links.push_back({{float(box.left), float(box.top), float(box.width()), float(box.height())}, address});
+            layout.links.push_back(
+                {{float(box.left), float(box.top), float(box.width()), float(box.height())}, address});
         }
     }
-    for (int i = 0; i < int(element.get_children_count()); ++i) collectLinks(*element.get_child(i), address, host, layout);
+    for (int i = 0; i < int(element.get_children_count()); ++i)
+        collectLinks(*element.get_child(i), address, host, layout);
 }
 
 }  // namespace

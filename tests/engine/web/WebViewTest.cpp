@@ -68,7 +68,8 @@ protected:
 };
 
 TEST_F(WebPages, ShowTextStyleSheetsAndPictures) {
-    net.serve("/css/main.css", "@import url(more.css); div { height: 100px } #a { background: #00f; border-radius: 50px }");
+    net.serve("/css/main.css",
+              "@import url(more.css); div { height: 100px } #a { background: #00f; border-radius: 50px }");
     net.serve("/css/more.css", "@import url(main.css); #b { background: url(tile.png); border-left: 20px solid #00f }");
     net.serve("/css/tile.png", pngOf(8, 8, kGreen));
     net.serve("/a.png", pngOf(10, 10, kRed));
@@ -85,7 +86,8 @@ TEST_F(WebPages, ShowTextStyleSheetsAndPictures) {
 }
 
 TEST_F(WebPages, AWidePageIsScaledToFitWithItsLinks) {
-    show(R"(<div style="width: 2048px"><a href="/refused" style="float: right; width: 200px; height: 200px; background: #00f">
+    show(
+        R"(<div style="width: 2048px"><a href="/refused" style="float: right; width: 200px; height: 200px; background: #00f">
             </a></div>)");
     EXPECT_EQ(colorAt(930, 95), kBlue);
     EXPECT_EQ(colorAt(918, 95), kWhite);
@@ -151,7 +153,8 @@ TEST_F(WebPages, HostilePagesCostNothingButThemselves) {
         {"oversized", std::string(3 << 20, 'a')},
         {"deep nesting", repeated("<b>", 500'000)},
         {"layout that doubles with each level", repeated("<table><tr><td>a b", 60)},
-        {"selector that backtracks", "<style>p " + repeated("div ", 30) + "{ color: red }</style>" + repeated("<div>", 70)},
+        {"selector that backtracks",
+         "<style>p " + repeated("div ", 30) + "{ color: red }</style>" + repeated("<div>", 70)},
         {"endless table", "<table><tr><td colspan=2000000000>a"},
     };
     makeView({.layout = {.time = std::chrono::milliseconds(400)}});
@@ -165,7 +168,8 @@ TEST_F(WebPages, GreedyPagesAreShownInPart) {
     std::string pictures;
     for (int i = 0; i < 200; ++i) pictures += fmt::format("<img src='/picture/{}'>", i);
     net.serve("/picture/0", pngOf(4, 4));
-    show("<div style='height: 90000000px; background: #00f'></div><img src='/picture/0' width=900000 height=900000>" + pictures);
+    show("<div style='height: 90000000px; background: #00f'></div><img src='/picture/0' width=900000 height=900000>" +
+         pictures);
     EXPECT_EQ(net.count("/picture/"), int(PageLimits().resources));
     EXPECT_EQ(colorAt(100, 100), kBlue);
 }
@@ -190,8 +194,8 @@ TEST(ChildProcess, AnswersOrEndsWithinItsLimitsAndIsNeverLeftBehind) {
 
 TEST(WebAddresses, AreResolvedAgainstTheirPage) {
     const std::pair<const char*, const char*> cases[] = {
-        {" c.png\n", "https://a.example/b/c.png"}, {"../c d", "https://a.example/c%20d"},
-        {"//c.example/d", "https://c.example/d"},  {"?y=2", "https://a.example/b/page?y=2"},
+        {" c.png\n", "https://a.example/b/c.png"},    {"../c d", "https://a.example/c%20d"},
+        {"//c.example/d", "https://c.example/d"},     {"?y=2", "https://a.example/b/page?y=2"},
         {"#end", "https://a.example/b/page?x=1#end"}, {"market://details?id=a", "market://details?id=a"},
     };
     for (const auto& [reference, expected] : cases) {
