@@ -20,30 +20,41 @@ constexpr Size kDesignSize{1366, 768};
 constexpr Size kLayoutFrame{1024, 768};
 constexpr SurfaceBits kSurfaceBits{.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 
-}  // namespace
-
-GameApplication::GameApplication(Engine& engine, Host& host, Settings given) : engine(engine) {
-    settings() = std::move(given);
-    setHost(&host);
-    setScreenTable(screenTable());
-    engine.fonts().setDefault(kFont);
-    CustomVar::reset();
-    VantoAds::reset();
-    GlobalVar::language = kIndonesian;
+void fitView(Engine& engine) {
+    engine.setDesignResolution(kDesignSize, ResolutionPolicy::FixedHeight);
+    if (engine.visibleSize().width > kDesignSize.width)
+        engine.setDesignResolution(kDesignSize, ResolutionPolicy::ShowAll);
+    GlobalVar::winSize = engine.visibleSize();
+    GlobalVar::relativeSize = GlobalVar::winSize.middle() - kLayoutFrame.middle();
 }
 
+}  // namespace
+
+GameApplication::GameApplication(Host& host, Settings given) : host(host), ownSettings(std::move(given)) {}
+
 GameApplication::~GameApplication() {
-    engine.stage().interrupt();
+    if (!hasLaunched) return;
+    Engine::get().stage().interrupt();
     VantoInternalAds::shutDown();
     NativeAds::shutDown();
     setHost(nullptr);
 }
 
 bool GameApplication::launchFinished() {
+    hasLaunched = true;
     musicPausedByBackground = false;
+    settings() = ownSettings;
+    setHost(&host);
+    setScreenTable(screenTable());
+    CustomVar::reset();
+    VantoAds::reset();
+    GlobalVar::language = kIndonesian;
+
+    Engine& engine = Engine::get();
+    engine.fonts().setDefault(kFont);
     if (!engine.hasView()) engine.openView("Pindo Kukivo", kDesignSize, kSurfaceBits);
     engine.setFrameInterval(1.0 / 60);
-    fitView();
+    fitView(engine);
 
     NativeAds::initWithAdspotID(settings().adSpotKey);
     NativeAds::setOfflineData("Pindo Rawoni", settings().houseAdText, "com.vantoworks.pindorawoni",
@@ -52,16 +63,8 @@ bool GameApplication::launchFinished() {
     return goTo(ScreenId::Splash);
 }
 
-void GameApplication::fitView() {
-    engine.setDesignResolution(kDesignSize, ResolutionPolicy::FixedHeight);
-    if (engine.visibleSize().width > kDesignSize.width)
-        engine.setDesignResolution(kDesignSize, ResolutionPolicy::ShowAll);
-    GlobalVar::winSize = engine.visibleSize();
-    GlobalVar::relativeSize = GlobalVar::winSize.middle() - kLayoutFrame.middle();
-}
-
 void GameApplication::enteredBackground() {
-    engine.pause();
+    Engine::get().pause();
     VantoAudio::pauseAllEffects();
     if (!VantoAudio::isBackgroundMusicPlaying()) return;
     musicPausedByBackground = true;
@@ -69,7 +72,7 @@ void GameApplication::enteredBackground() {
 }
 
 void GameApplication::enteringForeground() {
-    engine.resume();
+    Engine::get().resume();
     VantoAudio::resumeAllEffects();
     if (std::exchange(musicPausedByBackground, false)) VantoAudio::resumeBackgroundMusic();
 }

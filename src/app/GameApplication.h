@@ -7,10 +7,10 @@
 
 namespace kukivo {
 
-/// The game, as a host starts it. The engine and the host must outlive it.
+/// The game, as a host starts it. The host must outlive it, and so must the engine that it is launched on.
 class GameApplication : public engine::Application {
 public:
-    GameApplication(engine::Engine& engine, Host& host, Settings settings);
+    GameApplication(Host& host, Settings settings);
     ~GameApplication() override;
 
     /// Opens the window, unless there is a view already, and starts the splash. Throws engine::NoDisplay.
@@ -19,9 +19,9 @@ public:
     void enteringForeground() override;
 
 private:
-    void fitView();
-
-    engine::Engine& engine;
+    Host& host;
+    Settings ownSettings;
+    bool hasLaunched = false;
     bool musicPausedByBackground = false;
 };
 

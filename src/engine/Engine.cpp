@@ -95,6 +95,7 @@ bool Engine::hasView() const {
 
 void Engine::openView(const std::string& title, Size size, const SurfaceBits& bits) {
     visible = services->display.emplace(title, size, bits).pixelSize();
+    sound().openDevice();
 }
 
 Display& Engine::display() {

@@ -39,7 +39,7 @@ public:
 
     /// A headless engine has a view from the start.
     bool hasView() const;
-    /// Throws NoDisplay.
+    /// Opens the window and the sound device. Throws NoDisplay.
     void openView(const std::string& title, Size size, const SurfaceBits& bits);
     /// A headless engine gets one when it is first asked for.
     Display& display();

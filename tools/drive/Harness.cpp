@@ -54,7 +54,7 @@ Harness::Harness(const HarnessOptions& options)
     : host_(options.country, !options.service.empty(),
             [this](const std::string& call) { events.push_back("host " + call); }),
       engine_(platformFor(options)),
-      application(engine_, host_, settingsFor(options)) {
+      application(host_, settingsFor(options)) {
     application.launchFinished();
     engine_.advance(0);
 }

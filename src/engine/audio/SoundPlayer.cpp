@@ -12,8 +12,7 @@ namespace {
 /// Effects often come in pairs, a coin and a cheer; at full level their sum would clip.
 constexpr float kHeadroom = 0.6f;
 
-bool openDevice() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+bool openMixer() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -22,9 +21,8 @@ bool openDevice() {
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(const Platform& platform) : platform(platform) {
-    if (platform.headless) return;
-    hasDevice = openDevice();
+void SoundPlayer::openDevice() {
+    hasDevice = openMixer();
     if (!hasDevice) {
         log("sound", "no sound device; the game runs silently");
         return;

@@ -19,9 +19,11 @@ inline constexpr EffectId kNoSound = ~EffectId(0);
 /// silently.
 class SoundPlayer {
 public:
-    explicit SoundPlayer(const Platform& platform);
+    explicit SoundPlayer(const Platform& platform) : platform(platform) {}
     SoundPlayer(const SoundPlayer&) = delete;
     ~SoundPlayer() { end(); }
+
+    void openDevice();
 
     EffectId playEffect(const std::string& path, bool loop);
     void preloadEffect(const std::string& path);

@@ -10,8 +10,6 @@ namespace engine {
 
 struct Display::Device {
     Device() {
-        // Signals belong to the host, which may be a Java machine.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(SDL_GetError());
     }
 
@@ -54,6 +52,8 @@ Display::Display(const std::string& title, Size size, SurfaceBits bits) : device
 
 Display::Display(Size size) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL turns Ctrl-C into an event, and here nobody reads events.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     device = std::make_shared<Device>();
     device->open("", size, SDL_WINDOW_HIDDEN, 0);
 }
