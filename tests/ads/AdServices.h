@@ -1,8 +1,9 @@
 #pragma once
 
 #include "services/VantoRes.h"
-#include "support/Internet.h"
+#include "support/LoopbackServer.h"
 #include "support/Player.h"
+#include "support/Png.h"
 
 namespace kukivo {
 
@@ -24,7 +25,7 @@ inline std::vector<std::string> eventsOf(Player& player, const std::string& kind
 class AdServices : public ::testing::Test {
 protected:
     AdServices() {
-        net.serve(kAdPath, adAnswer(net.url("/icon.png"), net.url("/click")));
+        net.serve(kAdPath, adAnswer(net.address("/icon.png"), net.address("/click")));
         net.serve("/icon.png", pngOf(300, 300));
         serveFeed({entry(1, "icon a"), entry(5, "exit id"), entry(2, "icon b"), entry(6, "exit en")});
     }
@@ -32,7 +33,7 @@ protected:
     std::string adAnswer(const std::string& icon, const std::string& click) const {
         return fmt::format(R"({{"items": [{{"creative_url": "{}", "imp_url": "{}", "click_url": "{}", "title": "{}",
                                            "displayed_advertiser": "Pak Sapi"}}]}})",
-                           icon, net.url("/seen"), click, kAdTitle);
+                           icon, net.address("/seen"), click, kAdTitle);
     }
 
     static std::string picturePath(int id) { return fmt::format("/unit/{}.png", id); }
@@ -41,7 +42,7 @@ protected:
     std::string entry(int id, std::string_view name, std::string_view moreMembers = "") {
         net.serve(picturePath(id), pngOf(100, 100));
         return fmt::format(R"({{"id_unit": {}, "name_unit": "{}", "url_image": "{}"{}}})", id, name,
-                           net.url(picturePath(id)), moreMembers);
+                           net.address(picturePath(id)), moreMembers);
     }
 
     void serveFeed(const std::vector<std::string>& entries) {
@@ -52,7 +53,7 @@ protected:
 
     /// Starts the game on a screen that holds nothing but `layer`.
     void start(HarnessOptions options = {}) {
-        options.service = net.url();
+        options.service = net.address();
         options.adjust = [](Settings& settings) {
             settings.adSpotKey = "spot";
             settings.houseAdText = kHouseAdText;
@@ -80,7 +81,7 @@ protected:
 
     std::vector<std::string> opened() { return eventsOf(*player, "open"); }
     std::string clickUrl(int id) const {
-        return net.url(fmt::format("/cross/v1/ads_click/{}/com.vantoworks.pindokukivo/android", id));
+        return net.address(fmt::format("/cross/v1/ads_click/{}/com.vantoworks.pindokukivo/android", id));
     }
     int views(int id) {
         player->settle();
@@ -88,7 +89,7 @@ protected:
     }
     std::filesystem::path stored(const std::string& name) { return player->engine().platform().writableFolder / name; }
 
-    Internet net;
+    LoopbackServer net;
     std::optional<Player> player;
     Node* layer = nullptr;
 };

@@ -28,12 +28,13 @@ protected:
 
 TEST_F(BadAnswers, FromTheServicesLeaveTheGameOnTheHouseAd) {
     // One text that all three services would be happy with, but for what each case does to it.
-    const std::string ad = adAnswer(net.url("/icon.png"), "");
+    const std::string ad = adAnswer(net.address("/icon.png"), "");
     const std::string members =
         ad.substr(0, ad.size() - 1) + R"(, "country": "Indonesia", "ads": [)" + entry(5, "icon") + "]";
-    const std::pair<const char*, Internet::Answer> cases[] = {
+    const std::pair<const char*, LoopbackServer::Answer> cases[] = {
         {"empty", {""}},
         {"cut off", {members}},
+        {"connection lost", {.body = members + "}", .cutOff = true}},
         {"text after the end", {members + "} and more"}},
         {"no object", {R"(["items", "ads", "country"])"}},
         {"wrong types", {R"({"items": {"a": 1}, "ads": "none", "country": 62, "title_id": []})"}},
@@ -43,8 +44,8 @@ TEST_F(BadAnswers, FromTheServicesLeaveTheGameOnTheHouseAd) {
         {"absurd number", {members + R"(, "n": 0.00000000000000000001e-2147483639})"}},
         {"oversized", {members + std::string(9 << 20, ' ') + "}"}},
         {"status 500", {.body = members + "}", .status = 500}},
-        {"redirect to a file", {.status = 302, .redirect = "file:///etc/passwd"}},
-        {"never answering", {.held = true}},
+        {"redirect to a file", {.status = 302, .location = "file:///etc/passwd"}},
+        {"never answering", {.hangs = true}},
     };
     for (const auto& [what, answer] : cases) {
         SCOPED_TRACE(what);
@@ -54,7 +55,7 @@ TEST_F(BadAnswers, FromTheServicesLeaveTheGameOnTheHouseAd) {
 }
 
 TEST_F(BadAnswers, InPlaceOfPicturesLeaveTheGameOnTheHouseAd) {
-    const std::pair<const char*, Internet::Answer> cases[] = {
+    const std::pair<const char*, LoopbackServer::Answer> cases[] = {
         {"empty", {""}},
         {"not a picture", {"<html>Not found</html>"}},
         {"cut off", {pngOf(300, 300).substr(0, 100)}},

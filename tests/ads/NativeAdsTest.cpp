@@ -33,7 +33,7 @@ TEST_F(NativeAd, ReplacesTheHouseAdAndReportsOneImpressionForEachAd) {
     EXPECT_EQ(NativeAds::getTitle(), kHouseAdText);
     EXPECT_EQ(NativeAds::getAdvertiserName(), "Pindo Rawoni");
     EXPECT_EQ(NativeAds::getAdvertiserIcon()->picture()->name, "native_data/icon.png");
-    EXPECT_EQ(NativeAds::getUrl(), net.url("/store/apps/details?id=com.vantoworks.pindorawoni"));
+    EXPECT_EQ(NativeAds::getUrl(), net.address("/store/apps/details?id=com.vantoworks.pindorawoni"));
 
     pass(4);
     EXPECT_EQ(impressions(), 0);
@@ -55,7 +55,7 @@ TEST_F(NativeAd, IsRetriedEveryFiveSecondsUntilAnAnswerHasComeAndThenRefreshedEv
     answerHostFetchesWith("");
     expectNextFetchAfter(4);
     expectNextFetchAfter(5);
-    net.serve(kAdPath, adAnswer(net.url("/icon.png"), ""));
+    net.serve(kAdPath, adAnswer(net.address("/icon.png"), ""));
     expectNextFetchAfter(5);
     for (int i = 0; i < 3; ++i) expectNextFetchAfter(61);
     EXPECT_FALSE(fileExists(stored("adicon3.png")));
@@ -75,7 +75,7 @@ TEST_F(NativeAd, IsRetriedEveryFiveSecondsUntilAnAnswerHasComeAndThenRefreshedEv
 TEST_F(NativeAd, ARefreshThatFindsAFetchUnderWayIsNotMadeUp) {
     start();
     answerHostFetchesWith("");
-    net.answer("/icon.png", {.body = pngOf(8, 8), .held = true});
+    net.answer("/icon.png", {.body = pngOf(8, 8), .hangs = true});
     player->wait(70);
     net.release("/icon.png");
     player->settle();
@@ -85,7 +85,7 @@ TEST_F(NativeAd, ARefreshThatFindsAFetchUnderWayIsNotMadeUp) {
 
 TEST_F(NativeAd, TheHostsAnswerStandsInForAFileOfFourteenCharactersButNotOfFifteen) {
     for (const size_t length : {14, 15}) {
-        net.serve(kAdPath, adAnswer(net.url("/icon.png"), ""));
+        net.serve(kAdPath, adAnswer(net.address("/icon.png"), ""));
         start();
         net.serve(kAdPath, std::string(length, ' '));
         pass(4);
@@ -149,7 +149,7 @@ TEST_F(NativeAd, TheRibbonSlidesInOpensTheAdAndLeavesTheWayItCame) {
         EXPECT_NEAR(player->where("Ribbon0").y, y, 0.1);
         EXPECT_TRUE(player->reads(kAdTitle) && player->reads("Pak Sapi") && player->sees("adicon3"));
         player->tapOn("Ribbon0");
-        EXPECT_THAT(opened(), ElementsAre(net.url("/click")));
+        EXPECT_THAT(opened(), ElementsAre(net.address("/click")));
         NativeAds::removeAds();
         pass(1);
         EXPECT_NEAR(player->where("Ribbon0").y, yAfterLeaving, 0.1);
@@ -171,7 +171,7 @@ TEST_F(NativeAd, ThePanelOpensTheAdThatItShowsUnlessItsAddressIsUnsafe) {
     EXPECT_THAT(player->events(), Contains("host openOtherApp com.vantoworks.pindorawoni"));
 
     for (const auto& [click, isSafe] : {std::pair{"market://details?id=a", true}, {"file:///etc/passwd", false}}) {
-        net.serve(kAdPath, adAnswer(net.url("/icon.png"), click));
+        net.serve(kAdPath, adAnswer(net.address("/icon.png"), click));
         startAndFetch();
         tapNewPanel();
         EXPECT_EQ(opened(), isSafe ? std::vector<std::string>{click} : std::vector<std::string>{});

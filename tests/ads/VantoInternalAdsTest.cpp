@@ -58,7 +58,7 @@ TEST_F(Feed, TenPicturesComeAtOnceAndTheOthersWaitTheirTurn) {
     std::vector<std::string> entries;
     for (int id = 1; id <= 12; ++id) {
         entries.push_back(entry(id, "icon"));
-        net.answer(picturePath(id), {.body = pngOf(9, 9), .held = true});
+        net.answer(picturePath(id), {.body = pngOf(9, 9), .hangs = true});
     }
     serveFeed(entries);
     start();

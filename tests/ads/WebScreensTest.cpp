@@ -44,7 +44,7 @@ TEST_F(WebScreens, TheCatalogueSendsLinksToTheBrowserAndComesBackOnItsHomePage) 
     EXPECT_THAT(opened(), IsEmpty());
 
     followLink();
-    EXPECT_THAT(opened(), ElementsAre(net.url("/app?id=1")));
+    EXPECT_THAT(opened(), ElementsAre(net.address("/app?id=1")));
     EXPECT_EQ(net.count("/app"), 0);
     EXPECT_EQ(net.count("/brand/pindo?lang=en"), 3);
     EXPECT_FALSE(isLoading());

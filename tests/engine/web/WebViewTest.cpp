@@ -3,8 +3,9 @@
 #include <sys/wait.h>
 
 #include "engine/net/Address.h"
-#include "support/Internet.h"
+#include "support/LoopbackServer.h"
 #include "support/Player.h"
+#include "support/Png.h"
 
 namespace kukivo {
 namespace {
@@ -35,7 +36,7 @@ protected:
     }
 
     bool note(const std::string& what, const std::string& address) {
-        calls.push_back(what + " " + address.substr(address.starts_with(net.url()) ? net.url().size() : 0));
+        calls.push_back(what + " " + address.substr(address.starts_with(net.address()) ? net.address().size() : 0));
         return !address.ends_with("/refused");
     }
 
@@ -45,7 +46,7 @@ protected:
     }
 
     std::vector<std::string> load(const std::string& path) {
-        view->load(net.url(path));
+        view->load(net.address(path));
         return takeCalls();
     }
 
@@ -61,7 +62,7 @@ protected:
         return takeCalls();
     }
 
-    Internet net;
+    LoopbackServer net;
     Player player{{.size = {1024, 768}}};
     WebView* view = nullptr;
     std::vector<std::string> calls;
