@@ -2,7 +2,18 @@
 
 #include "ads/SceneMore.h"
 #include "ads/SceneTokoVanto.h"
+#include "games/candy/Scene08Game2.h"
+#include "games/donut/Scene14Game8.h"
+#include "games/cake/Scene15Game9.h"
 #include "games/ice_cream/Scene07Game1.h"
+#include "screens/menu/hub/Scene02Menu.h"
+#include "games/sandwich/Scene09Game3.h"
+#include "games/fries/Scene10Game4.h"
+#include "games/ice_cream/Scene07Game1.h"
+#include "games/salad/Scene11Game5.h"
+#include "games/cupcake/Scene12Game6.h"
+#include "games/ice_cream/Scene07Game1.h"
+#include "games/pudding/Scene13Game7.h"
 #include "screens/start/Scene01Loading.h"
 #include "screens/start/SceneSplash.h"
 
@@ -12,9 +23,18 @@ std::span<const ScreenEntry> screenTable() {
     static constexpr ScreenEntry kScreens[] = {
         {ScreenId::Splash, "SceneSplash", SceneSplash::scene},
         {ScreenId::Loading, "Scene01Loading", Scene01Loading::scene},
+        {ScreenId::Menu, "Scene02Menu", Scene02Menu::scene},
         {ScreenId::IceCream, "Scene07Game1", Scene07Game1::scene},
         {ScreenId::Catalogue, "SceneMore", SceneMore::scene},
         {ScreenId::WebStore, "SceneTokoVanto", SceneTokoVanto::scene},
+        {ScreenId::Candy, "Scene08Game2", Scene08Game2::scene},
+        {ScreenId::Sandwich, "Scene09Game3", Scene09Game3::scene},
+        {ScreenId::Fries, "Scene10Game4", Scene10Game4::scene},
+        {ScreenId::Salad, "Scene11Game5", Scene11Game5::scene},
+        {ScreenId::Cupcake, "Scene12Game6", Scene12Game6::scene},
+        {ScreenId::Pudding, "Scene13Game7", Scene13Game7::scene},
+        {ScreenId::Donut, "Scene14Game8", Scene14Game8::scene},
+        {ScreenId::Cake, "Scene15Game9", Scene15Game9::scene},
     };
     return kScreens;
 }

@@ -41,8 +41,6 @@ bool Player::waitUntil(const std::function<bool()>& condition, double mostSecond
 std::vector<std::string> Player::events() {
     auto all = takeEvents();
     for (const auto& event : all) {
-        // Packs and pictures of screens that are still to come are not there yet.
-        if (event.starts_with("missing tpack/PindoKukivo-")) continue;
         if (event.starts_with("missing ") && !mayMissAssets) ADD_FAILURE() << event;
     }
     return all;

@@ -6,6 +6,7 @@
 #include "games/kitchen/Shift.h"
 #include "games/kitchen/Sounds.h"
 #include "games/kitchen/Trash.h"
+#include "games/kitchen/Utensil.h"
 #include "screens/Screen.h"
 
 namespace kukivo {
@@ -42,6 +43,18 @@ protected:
     /// Makes a sprite under the finger, which is removed after the drop.
     void holdNew(Picture picture, Vec2 finger, int z, std::function<void(Sprite& held, Vec2 finger)> drop,
                  bool opensTrash = false);
+    /// Lifts the first of the row that stands ready under the finger, if any, and holds it. `drop` gets its index.
+    template <class Row>
+    bool holdUtensil(const Row& row, Vec2 finger, void (Utensil::*lift)(int z), std::function<void(int)> drop) {
+        for (int i = 0; i < std::ssize(row); ++i) {
+            Utensil& utensil = *row[i];
+            if (!utensil.isVisible() || utensil.isBusy() || !utensil.box().contains(finger)) continue;
+            (utensil.*lift)(3);
+            hold({utensil, [drop, i](Vec2) { drop(i); }});
+            return true;
+        }
+        return false;
+    }
     /// The item is heard going back, and slides to `origin` in half a second.
     static void snapBack(Node& item, Vec2 origin, Action onArrival = delay(0));
     /// The hit box of most things that can be picked up: half as large again as they look.

@@ -42,6 +42,21 @@ TEST_P(EveryKitchen, EveryOrderCanBeMade) {
     EXPECT_EQ(cook.differentOrders, 0) << "met only " << different.size();
 }
 
+TEST_P(EveryKitchen, ShowsWhatWasBought) {
+    Player player(cook.game);
+    EXPECT_EQ(player.count("Default.png"), 3);
+    EXPECT_TRUE(player.sees("AIdle"));
+
+    for (const char* key : {"KLININGAN_GAME", "LAMPU_GAME"})
+        player.store().set(key + std::to_string(int(cook.game)), true);
+    for (int child = 1; child <= 6; ++child) player.store().set("DRESS" + std::to_string(child), true);
+    player.store().set("trash_active", 1 + int(cook.game));
+    player.open(cook.game);
+    EXPECT_EQ(player.count("Purchased.png"), 3);
+    EXPECT_TRUE(player.sees("BIdle"));
+    EXPECT_TRUE(player.sees(fmt::format("Trash{}_01", 1 + int(cook.game))));
+}
+
 TEST_P(EveryKitchen, StillWorksAfterRoughPlay) {
     constexpr double kBout = 30;
     Player player(cook.game, {.country = "Indonesia"});
