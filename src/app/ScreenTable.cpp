@@ -1,5 +1,7 @@
 #include "app/ScreenTable.h"
 
+#include "ads/SceneMore.h"
+#include "ads/SceneTokoVanto.h"
 #include "games/cake/Scene15Game9.h"
 #include "games/candy/Scene08Game2.h"
 #include "games/cupcake/Scene12Game6.h"
@@ -32,6 +34,8 @@ std::span<const ScreenEntry> screenTable() {
         {ScreenId::Wheel, "SceneWheelofFortune", SceneWheelofFortune::scene},
         {ScreenId::Menu, "Scene02Menu", Scene02Menu::scene},
         {ScreenId::IceCream, "Scene07Game1", Scene07Game1::scene},
+        {ScreenId::Catalogue, "SceneMore", SceneMore::scene},
+        {ScreenId::WebStore, "SceneTokoVanto", SceneTokoVanto::scene},
         {ScreenId::Candy, "Scene08Game2", Scene08Game2::scene},
         {ScreenId::Sandwich, "Scene09Game3", Scene09Game3::scene},
         {ScreenId::Fries, "Scene10Game4", Scene10Game4::scene},
