@@ -11,7 +11,6 @@
 #include "games/pudding/Scene13Game7.h"
 #include "games/salad/Scene11Game5.h"
 #include "games/sandwich/Scene09Game3.h"
-#include "screens/menu/hub/Scene02Menu.h"
 #include "screens/menu/exit/Scene06Exit.h"
 #include "screens/menu/gate/Scene03Persetujuan.h"
 #include "screens/menu/hub/Scene02Menu.h"
@@ -27,15 +26,13 @@ std::span<const ScreenEntry> screenTable() {
     static constexpr ScreenEntry kScreens[] = {
         {ScreenId::Splash, "SceneSplash", SceneSplash::scene},
         {ScreenId::Loading, "Scene01Loading", Scene01Loading::scene},
+        {ScreenId::Menu, "Scene02Menu", Scene02Menu::scene},
         {ScreenId::Gate, "Scene03Persetujuan", Scene03Persetujuan::scene},
         {ScreenId::Settings, "Scene04Setting", Scene04Setting::scene},
         {ScreenId::Store, "Scene05Store", Scene05Store::scene},
         {ScreenId::Exit, "Scene06Exit", Scene06Exit::scene},
         {ScreenId::Wheel, "SceneWheelofFortune", SceneWheelofFortune::scene},
-        {ScreenId::Menu, "Scene02Menu", Scene02Menu::scene},
         {ScreenId::IceCream, "Scene07Game1", Scene07Game1::scene},
-        {ScreenId::Catalogue, "SceneMore", SceneMore::scene},
-        {ScreenId::WebStore, "SceneTokoVanto", SceneTokoVanto::scene},
         {ScreenId::Candy, "Scene08Game2", Scene08Game2::scene},
         {ScreenId::Sandwich, "Scene09Game3", Scene09Game3::scene},
         {ScreenId::Fries, "Scene10Game4", Scene10Game4::scene},
@@ -44,6 +41,8 @@ std::span<const ScreenEntry> screenTable() {
         {ScreenId::Pudding, "Scene13Game7", Scene13Game7::scene},
         {ScreenId::Donut, "Scene14Game8", Scene14Game8::scene},
         {ScreenId::Cake, "Scene15Game9", Scene15Game9::scene},
+        {ScreenId::Catalogue, "SceneMore", SceneMore::scene},
+        {ScreenId::WebStore, "SceneTokoVanto", SceneTokoVanto::scene},
     };
     return kScreens;
 }
