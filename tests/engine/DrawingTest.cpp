@@ -138,7 +138,7 @@ TEST_F(Drawing, ALabelWrapsAlignsAndIsRasterisedAtTheWindowsResolutionOnlyWhenIt
     const float oneLine = label.size().height;
     const auto texture = [&] { return engine.buildDrawList().batches().at(0).texture; };
     const auto first = texture();
-    EXPECT_NEAR(first->pixels().height(), 2 * oneLine, 3);
+    EXPECT_NEAR(first->pixels().height(), 2 * oneLine, 8);
 
     const Image frame = engine.snapshot();
     std::vector<Color> left, right;

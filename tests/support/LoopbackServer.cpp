@@ -12,7 +12,7 @@ struct LoopbackServer::Running {
         std::unique_lock lock(mutex);
         requests.push_back(request.target);
         const Answer answer = answers.contains(request.path) ? answers[request.path] : Answer{.status = 404};
-        if (answer.hangs) stopping.wait(lock, [this] { return isStopping; });
+        if (answer.hangs) changed.wait(lock, [&] { return isStopping || !answers[request.path].hangs; });
         response.status = answer.status;
         if (!answer.location.empty()) response.set_header("Location", answer.location);
         if (!answer.cutOff) return response.set_content(answer.body, answer.contentType);
@@ -26,7 +26,7 @@ struct LoopbackServer::Running {
     httplib::Server server;
     int port = 0;
     std::mutex mutex;
-    std::condition_variable stopping;
+    std::condition_variable changed;
     bool isStopping = false;
     std::map<std::string, Answer> answers;
     std::vector<std::string> requests;
@@ -38,7 +38,11 @@ LoopbackServer::LoopbackServer() : running(std::make_unique<Running>()) {
     server.new_task_queue = [] { return new httplib::ThreadPool(16); };
     server.set_keep_alive_max_count(1);
     server.Get(".*", [this](const auto& request, auto& response) { running->respond(request, response); });
+    int listener = -1;
+    server.set_socket_options([&listener](int socket) { listener = socket; });
     running->port = server.bind_to_any_port("127.0.0.1");
+    // The library's own backlog of five would make a burst of downloads wait for seconds.
+    listen(listener, SOMAXCONN);
     running->thread = std::thread([&server] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
 }
@@ -48,7 +52,7 @@ LoopbackServer::~LoopbackServer() {
         const std::lock_guard lock(running->mutex);
         running->isStopping = true;
     }
-    running->stopping.notify_all();
+    running->changed.notify_all();
     running->server.stop();
     running->thread.join();
 }
@@ -62,9 +66,17 @@ void LoopbackServer::answer(const std::string& path, Answer answer) {
     running->answers[path] = std::move(answer);
 }
 
-std::vector<std::string> LoopbackServer::requests() const {
+void LoopbackServer::release(const std::string& path) {
     const std::lock_guard lock(running->mutex);
-    return running->requests;
+    running->answers[path].hangs = false;
+    running->changed.notify_all();
+}
+
+std::vector<std::string> LoopbackServer::requests(std::string_view prefix) const {
+    const std::lock_guard lock(running->mutex);
+    auto found = running->requests;
+    std::erase_if(found, [prefix](const std::string& target) { return !target.starts_with(prefix); });
+    return found;
 }
 
 }  // namespace kukivo

@@ -16,7 +16,7 @@ public:
         std::string contentType = "text/plain";
         int status = 200;
         std::string location;  ///< For a redirect.
-        bool hangs = false;    ///< Says nothing until the server goes.
+        bool hangs = false;    ///< Says nothing until it is released, or the server goes.
         bool cutOff = false;   ///< Promises more than it sends.
     };
 
@@ -26,8 +26,13 @@ public:
     /// Scheme, host and port, followed by the path.
     std::string address(const std::string& path = "") const;
     void answer(const std::string& path, Answer answer);
-    /// Path and query of every request so far, as they were sent.
-    std::vector<std::string> requests() const;
+    void serve(const std::string& path, std::string body) { answer(path, {std::move(body)}); }
+    void redirect(const std::string& path, std::string to) { answer(path, {.status = 302, .location = std::move(to)}); }
+    /// Lets the answer that hangs go out.
+    void release(const std::string& path);
+    /// Path and query of every request so far that begins with `prefix`, as they were sent.
+    std::vector<std::string> requests(std::string_view prefix = "") const;
+    int count(std::string_view prefix) const { return int(requests(prefix).size()); }
 
 private:
     struct Running;

@@ -14,6 +14,15 @@ std::string lowerCase(std::string_view text) {
     return lower;
 }
 
+using Url = std::unique_ptr<CURLU, void (*)(CURLU*)>;
+
+std::string partOf(const Url& url, CURLUPart part) {
+    char* text = nullptr;
+    if (curl_url_get(url.get(), part, &text, 0) != CURLUE_OK) return "";
+    const std::unique_ptr<char, void (*)(void*)> owner(text, curl_free);
+    return text;
+}
+
 }  // namespace
 
 std::string schemeOf(std::string_view address) {
@@ -28,12 +37,28 @@ std::string hostOf(const std::string& address) {
     const auto rest = std::string_view(address).substr(scheme.size());
     if (!rest.starts_with("://") || rest.starts_with(":///")) return "";
 
-    const std::unique_ptr<CURLU, void (*)(CURLU*)> url(curl_url(), curl_url_cleanup);
-    char* host = nullptr;
+    const Url url(curl_url(), curl_url_cleanup);
     if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return "";
-    if (curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return "";
-    const std::unique_ptr<char, void (*)(void*)> owner(host, curl_free);
-    return lowerCase(host);
+    return lowerCase(partOf(url, CURLUPART_HOST));
+}
+
+bool isWithinDomain(const std::string& address, std::string_view domain) {
+    return !domain.empty() && ("." + hostOf(address)).ends_with("." + lowerCase(domain));
+}
+
+std::string resolveAddress(const std::string& base, std::string_view reference) {
+    constexpr auto kBlanks = " \t\r\n";
+    reference.remove_prefix(std::min(reference.find_first_not_of(kBlanks), reference.size()));
+    reference = reference.substr(0, reference.find_last_not_of(kBlanks) + 1);
+    if (!schemeOf(reference).empty()) return std::string(reference);
+    // libcurl would take these two for the name of another file in the same folder.
+    if (reference.empty() || reference.starts_with('#')) return base.substr(0, base.find('#')).append(reference);
+
+    const Url url(curl_url(), curl_url_cleanup);
+    if (curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK) return "";
+    if (curl_url_set(url.get(), CURLUPART_URL, std::string(reference).c_str(), CURLU_ALLOW_SPACE) != CURLUE_OK)
+        return "";
+    return partOf(url, CURLUPART_URL);
 }
 
 std::string_view forLog(std::string_view address) {

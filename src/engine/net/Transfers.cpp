@@ -108,6 +108,11 @@ void Transfers::start(Request request, const std::shared_ptr<void>& owner, Handl
     worker->add({lastId, owner, std::move(request)});
 }
 
+void Transfers::await(std::function<bool()> isDone, const std::shared_ptr<void>& owner, std::function<void()> handler) {
+    waiting.emplace(++lastId,
+                    Waiting{owner, [handler = std::move(handler)](const Response&) { handler(); }, std::move(isDone)});
+}
+
 void Transfers::send(std::string address) {
     start({std::move(address)}, ownerOfSent, [](const Response&) {});
 }
@@ -115,6 +120,9 @@ void Transfers::send(std::string address) {
 void Transfers::deliver() {
     auto finished = std::exchange(refused, {});
     if (worker) std::ranges::move(worker->takeFinished(), std::back_inserter(finished));
+    for (const auto& [id, entry] : waiting) {
+        if (entry.isDone && !entry.owner.expired() && entry.isDone()) finished.emplace_back(id, Response());
+    }
     for (const auto& [id, response] : finished) {
         const auto entry = waiting.extract(id);
         if (entry && !entry.mapped().owner.expired()) entry.mapped().handler(response);
@@ -132,6 +140,10 @@ void Downloader::download(std::string address, std::filesystem::path file, std::
 
 void Downloader::fetch(Request request, Transfers::Handler handler) {
     transfers.start(std::move(request), alive, std::move(handler));
+}
+
+void Downloader::await(std::function<bool()> isDone, std::function<void()> handler) {
+    transfers.await(std::move(isDone), alive, std::move(handler));
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ public:
 
     /// Once `owner` is gone, the transfer is abandoned and the handler never runs.
     void start(Request request, const std::shared_ptr<void>& owner, Handler handler);
+    /// Work done elsewhere, which counts as a transfer until `isDone`, asked at each delivery, answers true.
+    void await(std::function<bool()> isDone, const std::shared_ptr<void>& owner, std::function<void()> handler);
     /// A request whose answer nobody looks at.
     void send(std::string address);
     void deliver();
@@ -28,6 +30,7 @@ private:
     struct Waiting {
         std::weak_ptr<void> owner;
         Handler handler;
+        std::function<bool()> isDone;  ///< Only for work done elsewhere.
     };
 
     std::shared_ptr<void> ownerOfSent = std::make_shared<bool>();
@@ -46,6 +49,7 @@ public:
     void download(std::string address, std::filesystem::path file, std::function<void()> onSuccess,
                   std::function<void()> onError = {});
     void fetch(Request request, Transfers::Handler handler);
+    void await(std::function<bool()> isDone, std::function<void()> handler);
 
 private:
     Transfers& transfers;

@@ -77,7 +77,7 @@ Image Font::render(const std::vector<std::string>& lines, float alignment, Color
     int widest = 0;
     for (const auto& line : lines) widest = std::max(widest, widthOf(line));
     const int width = widest + 2 * outline;
-    const int height = int(lines.size()) * lineHeight() + 2 * outline;
+    const int height = int(lines.size()) * lineHeight() + 2 * outline + overhang();
     if (widest == 0 || std::max(width, height) > Image::kLargestSide) return {};
     if (outline > 0 && !outlined.contains(outline)) outlined[outline] = open(outline);
 

@@ -19,6 +19,8 @@ public:
     bool isUsable() const { return plain != nullptr; }
     int lineHeight() const;
     int ascent() const;
+    /// The room that `render` leaves under the last line, for the tails of its letters.
+    int overhang() const { return lineHeight() / 8 + 1; }
     int widthOf(const std::string& line) const;
     /// Breaks at line feeds and, unless `width` is 0, at blanks; a word too long for a line is cut.
     std::vector<std::string> wrap(std::string_view text, float width) const;

@@ -60,7 +60,9 @@ void Label::rasterise(float pixelsPerUnit) {
     raster = *pictureOf(std::move(image), pixelsPerUnit);
     const auto onPixel = [&](float units) { return std::round(units * pixelsPerUnit) / pixelsPerUnit; };
     raster.painted.x = onPixel((size().width - raster.size.width) * share(style_.align));
-    raster.painted.y = onPixel((size().height - raster.size.height) * (1 - share(style_.verticalAlign)));
+    const float overhang = float(font->overhang()) / pixelsPerUnit;
+    const float spareHeight = size().height - (raster.size.height - overhang);
+    raster.painted.y = onPixel(spareHeight * (1 - share(style_.verticalAlign)) - overhang);
 }
 
 void Label::draw(DrawList& list, const Transform& toScreen, Color tint) {

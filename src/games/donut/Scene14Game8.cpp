@@ -20,6 +20,9 @@ constexpr Vec2 posBotol[] = {{261, 323}, {157, 323}, {51, 323}, {103, 251}, {207
 constexpr Vec2 posDonatSaji[] = {{432, 235}, {573, 235}};  ///< Where donuts wait to be served (saji).
 constexpr Vec2 kToppingBowls[] = {{517, 135}, {435, 135}, {353, 134}, {272, 135}};
 constexpr Rect kCounter{360, 180, 309, 101};
+constexpr auto kDoughShadow = "Scene14Game8/BayanganGelsTakarDonat.png";
+constexpr auto kBottleShadow = "Scene14Game8/BayanganBotolDonat.png";
+constexpr auto kBowlShadow = "Scene14Game8/BayanganMangkokDonat.png";
 constexpr Squeeze kSqueeze{.height = 75, .linger = 0.3f, .shadowDelay = 1.7f};
 
 constexpr Donut::Sauce sauceIn(int bottle) {
@@ -38,23 +41,18 @@ Scene14Game8::Scene14Game8() : Shop(kShop) {
     fryer.emplace(*this);
 
     const Picture dough = art("Scene14Game8/Adonan.png");
-    doughBowl = &add<Utensil>(dough, framed(posAdonan), putShadow("GelsTakar", dough, posAdonan, 5));
+    doughBowl = &add<Utensil>(dough, framed(posAdonan), putShadow(kDoughShadow, dough, posAdonan, 5));
     for (int i = 0; i < std::ssize(posBotol); ++i) {
         const Picture bottle = art("Scene14Game8/Botol{}.png", nameOf(sauceIn(i)));
-        bottles.push_back(&add<Bottle>(bottle, framed(posBotol[i]), putShadow("Botol", bottle, posBotol[i], 3)));
+        bottles.push_back(&add<Bottle>(bottle, framed(posBotol[i]), putShadow(kBottleShadow, bottle, posBotol[i], 3)));
     }
     for (int i = 0; i < std::ssize(kToppingBowls); ++i) {
         const Picture bowl = art("Scene14Game8/Mangkok{}.png", nameOf(toppingIn(i)));
-        putShadow("Mangkok", bowl, kToppingBowls[i], 3);
+        putShadow(kBowlShadow, bowl, kToppingBowls[i], 3);
         toppingBowls.push_back(&put(bowl, kToppingBowls[i], 2));
     }
     for (const Vec2 place : posDonatSaji) servingSlots.push_back(&add<DonutSlot>(framed(place)).z(2));
     finishSetUp(add<Plaque>().at(framed({190, 690})).z(2));
-}
-
-Sprite& Scene14Game8::putShadow(const char* name, const Picture& thing, Vec2 place, float inset) {
-    const float height = thing ? thing->size.height : 0;
-    return put(art("Scene14Game8/Bayangan{}Donat.png", name), place + Vec2{0, inset - height / 2}, 2);
 }
 
 Donut Scene14Game8::randomOrder() {
@@ -96,13 +94,7 @@ bool Scene14Game8::takeTopping(Vec2 finger) {
 }
 
 bool Scene14Game8::pickUpBottle(Vec2 finger) {
-    for (int i = 0; i < std::ssize(bottles); ++i) {
-        if (!bottles[i]->box().contains(finger) || bottles[i]->isBusy()) continue;
-        bottles[i]->liftAndTip(3);
-        hold({*bottles[i], [this, i](Vec2) { dropBottle(i); }});
-        return true;
-    }
-    return false;
+    return holdUtensil(bottles, finger, &Utensil::liftAndTip, [this](int bottle) { dropBottle(bottle); });
 }
 
 bool Scene14Game8::pickUpDish(Vec2 finger) {

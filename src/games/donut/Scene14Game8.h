@@ -14,9 +14,6 @@ public:
     Scene14Game8();
 
 private:
-    /// Adds the shadow of a thing with that picture at that place in the layout frame, `inset` above its lower edge.
-    Sprite& putShadow(const char* name, const Picture& thing, Vec2 place, float inset);
-
     Donut randomOrder() override;
     void drawOrder(Node& bubble, const Donut& order) override { drawDonut(bubble, order); }
 

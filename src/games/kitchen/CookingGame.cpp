@@ -75,6 +75,11 @@ void CookingGame::afterOpening() {
     bell->run(forever(sineInOut(rotateBy(0.8f, 40)), sineInOut(rotateBy(0.8f, -40))));
 }
 
+Sprite& CookingGame::putShadow(std::string_view shadow, const Picture& thing, Vec2 place, float inset) {
+    const float height = thing ? thing->size.height : 0;
+    return put(art(shadow), place + Vec2{0, inset - height / 2}, 2);
+}
+
 void CookingGame::holdNew(Picture picture, Vec2 finger, int z, std::function<void(Sprite&, Vec2)> drop,
                           bool opensTrash) {
     auto& held = add<Sprite>(std::move(picture)).at(finger).z(z);

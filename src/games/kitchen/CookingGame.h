@@ -38,6 +38,9 @@ protected:
     /// Once the result is up, the screen stays frozen.
     void unfreeze() final { frozen = resultShown; }
 
+    /// The shadow of a thing that is about to stand at `place`, `inset` above the lower edge of its picture.
+    Sprite& putShadow(std::string_view shadow, const Picture& thing, Vec2 place, float inset);
+
     /// Call it from `touched`. A later call for the same touch replaces the earlier one.
     void hold(Drag drag) { dragState = std::move(drag); }
     /// Makes a sprite under the finger, which is removed after the drop.

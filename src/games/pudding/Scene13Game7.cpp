@@ -46,29 +46,24 @@ Scene13Game7::Scene13Game7()
 
 void Scene13Game7::addStations() {
     for (int i = 0; i < mouldCount; ++i) {
-        addShadow(kShadow, gfxCetakan({i + 1}), posCetakan[i], 10).scale(0.8f);
+        putShadow(kShadow, gfxCetakan({i + 1}), posCetakan[i], 10).scale(0.8f);
         moulds[i] = &add<Mould>(i + 1).at(framed(posCetakan[i])).z(2);
     }
     for (int i = 0; i < bottleCount; ++i) {
         const Picture bottle = art("Scene13Game7/KrimBotol{}.png", kCreamNames[i]);
-        Sprite& shadow = addShadow(kShadow, bottle, posKrimBotol[i], 7).scale(0.6f);
+        Sprite& shadow = putShadow(kShadow, bottle, posKrimBotol[i], 7).scale(0.6f);
         bottles[i] = &add<Bottle>(bottle, framed(posKrimBotol[i]), shadow);
     }
     for (int i = 0; i < glassCount; ++i) {
         const GlassPictures glass = glassPictures(kColourNames[i]);
-        Sprite& shadow = addShadow(kShadow, glass.standing, posGelasTakar[i], 7);
+        Sprite& shadow = putShadow(kShadow, glass.standing, posGelasTakar[i], 7);
         glasses[i] = &add<MeasuringGlass>(*this, glass, framed(posGelasTakar[i]), shadow);
     }
     for (int i = 0; i < pileCount; ++i) {
         const Picture pile = art("Scene13Game7/Topping{}Tumpukan.png", kToppingNames[i]);
-        addShadow(kPileShadow, pile, posToppingTumpukan[i], 2);
+        putShadow(kPileShadow, pile, posToppingTumpukan[i], 2);
         piles[i] = &put(pile, posToppingTumpukan[i], 2);
     }
-}
-
-Sprite& Scene13Game7::addShadow(const char* shadow, const Picture& thing, Vec2 place, float inset) {
-    const float height = thing ? thing->size.height : 0;
-    return put(art(shadow), place + Vec2{0, inset - height / 2}, 2);
 }
 
 Pudding Scene13Game7::randomOrder() {

@@ -22,8 +22,6 @@ private:
     static constexpr int slotCount = 2;
 
     void addStations();
-    /// For a thing that is about to stand at `place`: its shadow lies `inset` above its picture's lower edge.
-    Sprite& addShadow(const char* shadow, const Picture& thing, Vec2 place, float inset);
 
     Pudding randomOrder() override;
     void drawOrder(Node& bubble, const Pudding& order) override { drawPudding(bubble, order); }

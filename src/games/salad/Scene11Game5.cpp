@@ -37,10 +37,6 @@ Scene11Game5::Scene11Game5() : Shop(kShop) {
     finishSetUp(add<Plaque>().at(framed({300, 715})).z(2));
 }
 
-Sprite& Scene11Game5::putShadow(const char* shadow, const Picture& picture, Vec2 place, float inset) {
-    return put(art(shadow), place + Vec2{0, inset - Sprite(picture).size().height / 2}, 2);
-}
-
 Sprite& Scene11Game5::putBowl(const Picture& picture, Vec2 place) {
     putShadow("Scene11Game5/Bayanganmangkok.png", picture, place, 7);
     return put(picture, place, 2);
@@ -74,14 +70,8 @@ bool Scene11Game5::takeLeaf(Vec2 finger) {
 }
 
 bool Scene11Game5::pickUpBottle(Vec2 finger) {
-    for (int i = 0; i < kBottleCount; ++i) {
-        Bottle& bottle = *bottles[i];
-        if (!bottle.box().contains(finger) || bottle.isBusy()) continue;
-        bottle.liftAndTip(kHeldZ);
-        hold({bottle, [this, &bottle, i](Vec2) { dropBottle(bottle, Dressing(i + 1)); }});
-        return true;
-    }
-    return false;
+    return holdUtensil(bottles, finger, &Utensil::liftAndTip,
+                       [this](int i) { dropBottle(*bottles[i], Dressing(i + 1)); });
 }
 
 bool Scene11Game5::pickUpKnife(Vec2 finger) {

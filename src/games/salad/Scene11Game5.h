@@ -18,8 +18,6 @@ private:
     static constexpr int kBowlCount = 4;
     static constexpr int kBottleCount = 2;
 
-    /// Adds the shadow for a picture that will stand at `place`, `inset` above the picture's bottom edge.
-    Sprite& putShadow(const char* shadow, const Picture& picture, Vec2 place, float inset);
     Sprite& putBowl(const Picture& picture, Vec2 place);
 
     Salad randomOrder() override;

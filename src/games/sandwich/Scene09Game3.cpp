@@ -186,6 +186,7 @@ void Scene09Game3::dropPlate(SandwichPlate& held, Vec2 finger) {
 }
 
 void Scene09Game3::animGelembung() {
+    if (!smokeReady) return;
     smoke.beginBatch();
     for (int i = 0; i < std::ssize(grill); ++i) {
         if (grill[i].isBusy()) smoke.puff(i, grill[i].position(), art("Scene08Game2/Asap1.png"));

@@ -42,10 +42,12 @@ private:
 
     /// One batch of puffs (gelembung).
     void animGelembung();
+    void bGelembungFinish() { smokeReady = false; }
 
     std::optional<Toaster> toaster;
     std::vector<GrillSlot> grill;
     GrillSmoke smoke{*this, 6};
+    bool smokeReady = true;
     Sprite* breadPile = nullptr;
     Sprite* lettucePile = nullptr;
     Sprite* tomatoPile = nullptr;

@@ -18,7 +18,7 @@ public class JavaHostTest {
         System.load(arguments[1]);
 
         expect(NativeGame.start(arguments[2]), true);
-        long deadline = System.nanoTime() + 200_000_000_000L;
+        long deadline = System.nanoTime() + 90_000_000_000L;
         while (!Calls.seen.contains("logScreen Scene02Menu") && System.nanoTime() < deadline) {
             expect(NativeGame.frame(), true);
         }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ads/WebScreen.h"
+
+namespace kukivo {
+
+/// The maker's web store (toko). Pages of the maker's domain show inside the game, all others in the browser.
+class SceneTokoVanto : public WebScreen {
+public:
+    static std::unique_ptr<Scene> scene() { return sceneOf<SceneTokoVanto>(); }
+    SceneTokoVanto();
+
+    void onKeyPressed(Key key) override;
+
+private:
+    bool shouldStartLoading(const std::string& address) override;
+    void reload() override;
+};
+
+}  // namespace kukivo
