@@ -91,6 +91,15 @@ TEST_F(Drawing, TintReachesChildrenOnlyWhenItCascadesAndLightAddsUp) {
     EXPECT_THAT(pixel(50, 50), Is(Color{128, 0, 255}));
 }
 
+TEST_F(Drawing, AThinLineSurvivesShrinking) {
+    for (int column = 20; column < 24; ++column) {
+        Image lined(40, 40, kWhite);
+        for (int y = 0; y < 40; ++y) lined.at(column, y) = kBlack;
+        scene->add<Sprite>(pictureOf(lined)).at({50, 50}).scale(0.25f).smooth();
+        EXPECT_NEAR(pixel(50, 50).r, 191, 25) << column;
+    }
+}
+
 TEST_F(Drawing, AFadeGoesThroughBlack) {
     scene->add<ColorLayer>(kRed, Size{200, 100});
     stageNewScene(1).add<ColorLayer>(kBlue, Size{200, 100});

@@ -22,9 +22,24 @@ Sprite& Sprite::blend(Blend blend) {
     return *this;
 }
 
+Sprite& Sprite::smooth() {
+    smooth_ = true;
+    return *this;
+}
+
 void Sprite::draw(DrawList& list, const Transform& toScreen, Color tint) {
     if (!picture_) return;
-    list.addPicture(*picture_, flipped_ ? toScreen * Transform{-1, 0, 0, 1, size().width, 0} : toScreen, tint, blend_);
+    const Transform map = flipped_ ? toScreen * Transform{-1, 0, 0, 1, size().width, 0} : toScreen;
+    if (!smooth_) return list.addPicture(*picture_, map, tint, blend_);
+
+    // SDL has no mipmaps. Four copies, each a part of a pixel off and fainter so that all weigh the same, stand in.
+    constexpr Vec2 kShifts[] = {{-0.1f, -0.3f}, {0.1f, 0.3f}, {0.3f, -0.1f}, {-0.3f, 0.1f}};
+    int copies = 0;
+    for (const Vec2 pixels : kShifts) {
+        const Vec2 shift = pixels * (1 / list.pixelsPerUnit());
+        const Color share{.a = uint8_t(255 / ++copies)};
+        list.addPicture(*picture_, Transform{.tx = shift.x, .ty = shift.y} * map, tint * share, blend_);
+    }
 }
 
 }  // namespace engine

@@ -16,6 +16,8 @@ public:
     /// Mirrors the picture, but not the children.
     Sprite& flip(bool flipped = true);
     Sprite& blend(Blend blend);
+    /// For an opaque picture that is shown at less than half its size, where thin lines would break up.
+    Sprite& smooth();
 
 protected:
     void draw(DrawList& list, const Transform& toScreen, Color tint) override;
@@ -23,6 +25,7 @@ protected:
 private:
     Picture picture_;
     bool flipped_ = false;
+    bool smooth_ = false;
     Blend blend_ = Blend::Normal;
 };
 

@@ -71,7 +71,9 @@ void Kue::takeAllOff() {
 }
 
 void drawCake(Node& bubble, const Cake& order) {
-    const auto draw = [&](Picture picture, Level level) { stack(bubble, std::move(picture), level, 80).scale(0.35f); };
+    const auto draw = [&](Picture picture, Level level) {
+        stack(bubble, std::move(picture), level, 80).scale(0.35f).smooth();
+    };
     draw(art(kBigTier), {80, 0});
     draw(art(kSmallTier), {105, 1});
     for (const auto category : Cake::kCategories) {

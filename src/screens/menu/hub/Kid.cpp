@@ -20,7 +20,7 @@ constexpr Stare kStares[] = {{7, 0}, {14, 0}, {7, 7}};
 
 Kid::Kid(int index) : index(index) {
     picture(frameIdle());
-    at(kPlaces[index]).scale(0.4f);
+    at(kPlaces[index]).scale(0.4f).smooth();
     animIdle();
 }
 
