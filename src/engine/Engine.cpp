@@ -34,9 +34,7 @@ struct Engine::Services {
     std::optional<Display> display{};
     KeyValueStore store{platform.writableFolder / "progress.sqlite"};
     FontCache fonts{platform};
-    PictureCache pictures{platform, [this](Texture& texture) {
-                              if (display) display->upload(texture);
-                          }};
+    PictureCache pictures{platform, display};
     SoundPlayer sound{platform};
     Transfers transfers{};
     DrawList drawList{};

@@ -10,6 +10,14 @@ namespace {
 constexpr float kPressedScale = 0.9f;
 constexpr Color kPressedGrey{166, 166, 166};
 
+std::string frameListOf(std::string_view pack) {
+    return fmt::format("tpack/{}.plist", pack);
+}
+
+std::string textureOf(std::string_view pack) {
+    return fmt::format("tpack/{}.png", pack);
+}
+
 Picture buttonPicture(const std::string& name, bool plainFile) {
     return plainFile ? artFile(name) : VantoRes::picture(name);
 }
@@ -33,16 +41,19 @@ Picture artFile(const std::string& path) {
 }
 
 void VantoRes::loadTexturePack(std::string_view name) {
-    if (mode != Mode::Packs) return;
-    Engine::get().pictures().loadPack(fmt::format("tpack/{}.plist", name), fmt::format("tpack/{}.png", name));
+    if (mode == Mode::Packs) Engine::get().pictures().loadPack(frameListOf(name), textureOf(name));
 }
 
 void VantoRes::unloadTexturePack(std::string_view name) {
-    if (mode == Mode::Packs) Engine::get().pictures().unloadPack(fmt::format("tpack/{}.plist", name));
+    if (mode == Mode::Packs) Engine::get().pictures().unloadPack(frameListOf(name));
 }
 
-void VantoRes::loadSharedPack(int index) {
-    loadTexturePack(fmt::format("PindoKukivo-{}", index));
+void VantoRes::prefetchTexturePack(std::string_view name) {
+    if (mode == Mode::Packs) Engine::get().pictures().prefetchPack(frameListOf(name), textureOf(name));
+}
+
+std::string VantoRes::sharedPack(int index) {
+    return fmt::format("PindoKukivo-{}", index);
 }
 
 Picture VantoRes::picture(std::string_view name) {

@@ -22,7 +22,9 @@ public:
 
     static void loadTexturePack(std::string_view name);
     static void unloadTexturePack(std::string_view name);
-    static void loadSharedPack(int index);
+    /// Gets a pack ready in the background, so that loading it soon afterwards is quick.
+    static void prefetchTexturePack(std::string_view name);
+    static std::string sharedPack(int index);
 
     /// Null when there is no such picture.
     static Picture picture(std::string_view name);

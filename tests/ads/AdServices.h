@@ -60,7 +60,7 @@ protected:
         };
         player.reset();
         player.emplace(options);
-        for (const int pack : {0, 12, 13}) VantoRes::loadSharedPack(pack);
+        for (const int pack : {0, 12, 13}) VantoRes::loadTexturePack(VantoRes::sharedPack(pack));
         auto scene = std::make_unique<Scene>();
         layer = &scene->add();
         player->engine().stage().replace(std::move(scene));

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <chrono>
 #include <string_view>
+
+#include "engine/render/Display.h"
 
 namespace kukivo::bench {
 
@@ -11,6 +15,13 @@ void registerFrameBenchmarks();
 void registerWholeRunBenchmarks();
 /// What such a process does. It prints its figures, a name and a number to a line.
 int runAsChild(std::string_view task);
+
+/// Unlike a window, an offscreen surface puts drawing off until somebody looks. Reading one pixel back is a look.
+inline void awaitDrawing(engine::Display& display) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(SDL_GetRenderer(display.window()), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
 
 template <class Work>
 double secondsFor(Work work) {

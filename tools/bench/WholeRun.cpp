@@ -32,7 +32,7 @@ double residentMiB() {
 double packsMiB() {
     double bytes = 0;
     for (int pack = 0; pack < VantoRes::kSharedPacks; ++pack) {
-        const auto file = bundledAssets() / fmt::format("tpack/PindoKukivo-{}.png", pack);
+        const auto file = bundledAssets() / fmt::format("tpack/{}.png", VantoRes::sharedPack(pack));
         const ImageHeader header = ImageHeader::read(readFile(file, 64)).value();
         bytes += 4.0 * header.width * header.height;
     }
@@ -52,13 +52,19 @@ struct RunningGame {
     RunningGame() { game.launchFinished(); }
 
     bool shows(std::string_view screen) { return engine.stage().scene() && engine.stage().scene()->name() == screen; }
+    void playFrame() {
+        loop.runFrame();
+        awaitDrawing(engine.display());
+    }
     void playUntil(std::string_view screen) {
-        while (!shows(screen)) loop.runFrame();
+        while (!shows(screen)) playFrame();
     }
     void hurry(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             engine.advance(Engine::kLongestFrame);
-            if (frame % 8 == 7) engine.drawFrame();
+            if (frame % 8 != 7) continue;
+            engine.drawFrame();
+            awaitDrawing(engine.display());
         }
     }
 
@@ -104,6 +110,7 @@ void measureEmptyWindow() {
     nothing.begin({1366, 768}, 1);
     display.draw(nothing);
     display.present();
+    awaitDrawing(display);
     print("empty_window_MiB", residentMiB());
 }
 
@@ -152,7 +159,7 @@ void driveTheMenu(benchmark::State& state) {
 int runAsChild(std::string_view task) {
     if (task == "launch") {
         RunningGame running;
-        running.loop.runFrame();
+        running.playFrame();
         print("first_frame_at", monotonicSeconds());
     } else if (task == "tour") {
         measureLoadingAndMemory();

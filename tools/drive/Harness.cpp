@@ -111,7 +111,7 @@ void Harness::back() {
 
 bool Harness::open(ScreenId screen) {
     engine_.stage().interrupt();
-    for (int pack = 0; pack < VantoRes::kSharedPacks; ++pack) VantoRes::loadSharedPack(pack);
+    for (int pack = 0; pack < VantoRes::kSharedPacks; ++pack) VantoRes::loadTexturePack(VantoRes::sharedPack(pack));
     CustomVar::loadStatusPurchase();
     GlobalVar::language = CustomVar::getBahasa();
     CustomVar::_isIndonesia = NativeAds::isIndonesia();

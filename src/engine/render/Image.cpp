@@ -78,6 +78,8 @@ Image::Image(SDL_Surface* surface) {
 
 Image Image::decode(std::string_view bytes) {
     if (!ImageHeader::read(bytes)) return {};
+    // SDL_image would do this by itself at first use, but not safely for two threads.
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     return Image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), SDL_TRUE));
 }
 

@@ -25,10 +25,16 @@ Rect numbersOf(pugi::xml_node dictionary, std::string_view key) {
     return numbers;
 }
 
+Image decodeTexture(const std::filesystem::path& file) {
+    Image image = Image::decode(readFile(file));
+    if (image.isEmpty()) log("pictures", "{} is damaged", file.string());
+    return image;
+}
+
 }  // namespace
 
-PictureCache::PictureCache(const Platform& platform, std::function<void(Texture&)> prepare)
-    : platform(platform), prepare(std::move(prepare)) {}
+PictureCache::PictureCache(const Platform& platform, std::optional<Display>& display)
+    : platform(platform), display(display) {}
 
 Picture PictureCache::missing(std::string_view name) const {
     log("pictures", "{} is missing or cannot be used", name);
@@ -44,11 +50,8 @@ void PictureCache::loadPack(const std::string& frameList, const std::string& tex
     const auto header = ImageHeader::read(readFile(path, 64));
     if (!header) return void(missing(textureFile));
 
-    const auto texture = std::make_shared<Texture>(Texture{[path] {
-        Image image = Image::decode(readFile(path));
-        if (image.isEmpty()) log("pictures", "{} is damaged", path.string());
-        return image;
-    }});
+    const auto texture = std::make_shared<Texture>(Texture{[path] { return decodeTexture(path); }});
+    if (auto early = prefetched.extract(frameList)) texture->pixels = [image = early.mapped().get()] { return image; };
     const auto width = float(header->width);
     const auto height = float(header->height);
     auto& names = framesOfPack[frameList];
@@ -61,7 +64,12 @@ void PictureCache::loadPack(const std::string& frameList, const std::string& tex
         frames[name] =
             std::make_shared<Frame>(Frame{name, texture, source, {size.x, size.y}, numbersOf(entry, "painted")});
     }
-    prepare(*texture);
+    if (display) display->upload(*texture);
+}
+
+void PictureCache::prefetchPack(const std::string& frameList, const std::string& textureFile) {
+    if (!display || framesOfPack.contains(frameList) || prefetched.contains(frameList)) return;
+    prefetched[frameList] = std::async(std::launch::async, decodeTexture, platform.assetFolder / textureFile);
 }
 
 void PictureCache::unloadPack(const std::string& frameList) {

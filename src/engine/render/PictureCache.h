@@ -1,10 +1,11 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <vector>
 
 #include "engine/Platform.h"
-#include "engine/render/Picture.h"
+#include "engine/render/Display.h"
 
 namespace engine {
 
@@ -12,11 +13,13 @@ namespace engine {
 /// gives a null picture and one line in the log.
 class PictureCache {
 public:
-    /// `prepare` is called with the texture of each pack that is loaded.
-    PictureCache(const Platform& platform, std::function<void(Texture&)> prepare);
+    /// While there is a display, a pack goes to it as soon as it is loaded.
+    PictureCache(const Platform& platform, std::optional<Display>& display);
 
     /// Paths are in the asset folder. Loading a loaded pack again changes nothing.
     void loadPack(const std::string& frameList, const std::string& textureFile);
+    /// Starts decoding, on another thread, a pack that will be loaded next.
+    void prefetchPack(const std::string& frameList, const std::string& textureFile);
     void unloadPack(const std::string& frameList);
 
     Picture frame(std::string_view name) const;
@@ -30,7 +33,8 @@ private:
     Picture missing(std::string_view name) const;
 
     const Platform& platform;
-    std::function<void(Texture&)> prepare;
+    std::optional<Display>& display;
+    std::map<std::string, std::future<Image>> prefetched;
     std::map<std::string, Picture, std::less<>> frames;
     std::map<std::string, std::vector<std::string>> framesOfPack;
     std::map<std::string, Picture> assetFiles;

@@ -28,6 +28,7 @@ void play() {
 }  // namespace
 
 int main() {
+    kukivo::desktop::keepHeapSmall();
     try {
         chooseWindowSystem();
         play();

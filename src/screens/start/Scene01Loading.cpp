@@ -11,6 +11,10 @@ constexpr float kPercentBeforePack[VantoRes::kSharedPacks] = {0, 5, 10, 15, 20, 
 
 }  // namespace
 
+void Scene01Loading::prefetch() {
+    VantoRes::prefetchTexturePack(kPack);
+}
+
 Scene01Loading::Scene01Loading() : Screen("Scene01Loading") {
     VantoRes::loadTexturePack(kPack);
     CustomVar::loadStatusPurchase();
@@ -34,8 +38,10 @@ void Scene01Loading::playOpening() {
 void Scene01Loading::loadAsset() {
     std::vector<Action> steps;
     for (int pack = 0; pack < VantoRes::kSharedPacks; ++pack) {
-        steps.push_back(
-            sequence(progressTo(kFillTime, kPercentBeforePack[pack]), [pack] { VantoRes::loadSharedPack(pack); }));
+        const std::string name = VantoRes::sharedPack(pack);
+        steps.push_back(sequence([name] { VantoRes::prefetchTexturePack(name); },
+                                 progressTo(kFillTime, kPercentBeforePack[pack]),
+                                 [name] { VantoRes::loadTexturePack(name); }));
     }
     bar->run(sequence(sequence(steps), &VantoAudio::preloadAllEffects, progressTo(kFillTime, 100),
                       [this] { playClosing(); }));

@@ -10,6 +10,9 @@ class Scene01Loading : public Screen {
 public:
     static std::unique_ptr<Scene> scene() { return sceneOf<Scene01Loading>(); }
 
+    /// For a screen that knows that this one comes next.
+    static void prefetch();
+
     Scene01Loading();
 
 private:

@@ -5,6 +5,7 @@
 #include "engine/Random.h"
 #include "engine/net/Transfers.h"
 #include "engine/scene/ProgressBar.h"
+#include "screens/start/Scene01Loading.h"
 #include "services/Settings.h"
 
 namespace kukivo {
@@ -43,6 +44,7 @@ SceneSplash::SceneSplash() : Screen("SceneSplash") {
     put(art("SceneSplash/Splash.jpg"), {512, 384});
     const float streaksOver = addStreaks();
     addEmblem();
+    Scene01Loading::prefetch();
     run(after(streaksOver + 1.5f, [this] { finish(); }));
 }
 

@@ -7,6 +7,7 @@
 #include "ads/VantoAds.h"
 #include "ads/VantoInternalAds.h"
 #include "screens/menu/hub/Unlocking.h"
+#include "screens/start/Scene01Loading.h"
 
 namespace kukivo {
 namespace {
@@ -167,6 +168,7 @@ void Scene02Menu::ButtonLangCallback() {
     languageButton->enable(false);
     VantoAudio::playEffect("sfx/touch");
     closingTarget = ScreenId::Loading;
+    Scene01Loading::prefetch();
     if (const int language = CustomVar::getBahasa(); language == kIndonesian || language == kEnglish) {
         CustomVar::setBahasa(language == kIndonesian ? kEnglish : kIndonesian);
     }
