@@ -13,7 +13,7 @@ Screen::Screen(const char* className) {
 bool Screen::onTouchBegan(Vec2 finger) {
     if (frozen) return false;
     touched(finger);
-    return true;
+    return followsTouch();
 }
 
 void Screen::onKeyPressed(Key key) {

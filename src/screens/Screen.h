@@ -32,8 +32,11 @@ protected:
     virtual void playOpening();
     virtual void afterOpening() { unfreeze(); }
     virtual void unfreeze() { frozen = false; }
-    /// A touch has begun that no button took, and the screen is not frozen. onTouchMoved and onTouchEnded follow.
+    /// A touch has begun that no button took, and the screen is not frozen.
     virtual void touched(Vec2 /*finger*/) {}
+    /// Asked after `touched`: whether onTouchMoved and onTouchEnded are to follow. Other fingers are ignored meanwhile,
+    /// so a screen lets go of a touch that it has no use for; it may be a resting palm.
+    virtual bool followsTouch() const { return false; }
     virtual void backPressed() {}
 
     /// What a navigation button does. The click comes after the closing has stopped all effects, so it is heard.

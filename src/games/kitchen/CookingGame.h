@@ -73,6 +73,7 @@ protected:
 
 private:
     void addDecorations();
+    bool followsTouch() const final { return dragState.has_value(); }
     void result() final;
     void backPressed() final { ButtonHomeCallback(); }
     void ButtonHomeCallback() { leaveFor(ScreenId::Menu); }

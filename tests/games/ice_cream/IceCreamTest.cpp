@@ -82,6 +82,15 @@ TEST_F(IceCreamShop, ASpoutFillsAContainerOnceAndHoldsItMeanwhile) {
     EXPECT_THAT(player.heard(), IsEmpty());
 }
 
+TEST_F(IceCreamShop, APalmThatRestsOnTheCounterFirstKeepsNoFingerFromPlaying) {
+    constexpr FingerId kPalm = 7;
+    player.engine().stage().touchDown(kPalm, framed({500, 60}));
+    player.drag(player.where("Wadah1a"), underSpout(1));
+    EXPECT_THAT(player.heard(), ElementsAre("drop"));
+    player.tapOn("ButtonHome1");
+    EXPECT_EQ(player.screen(), "Scene02Menu");
+}
+
 TEST_F(IceCreamShop, AContainerThatNothingTakesGoesBack) {
     const int ordered = player.count("Wadah1b");
     player.drag(player.where("Wadah1a"), onCounter(0));

@@ -77,6 +77,7 @@ Panorama::Panorama() {
     addWeather();
     addAdPlane();
     placeAll(nearProps(), kNearZ);
+    placeAll(nearerProps(), kNearerZ);
     addPerformers();
 }
 
@@ -111,11 +112,11 @@ void Panorama::addClouds() {
 }
 
 void Panorama::addPerformers() {
-    auto& snowmanShadow = place({"BayanganSnowman", {465, 76}}, kNearZ);
-    auto& snowman = place({pictureOf(Decoration::Snowman), {465, 76}, {}, kStanding}, kNearZ);
-    auto& trainShadow = place({"BayanganSnowman", {578, 39}}, kNearZ).scale(1.3f);
-    auto& train = place({pictureOf(Decoration::Train), {578, 56}}, kNearZ);
-    auto& bird = place({.picture = "BurungTerbang", .place = {2075, 67}, .frames = {1, 1}}, kNearZ);
+    auto& snowmanShadow = place({"BayanganSnowman", {465, 76}}, kNearerZ);
+    auto& snowman = place({pictureOf(Decoration::Snowman), {465, 76}, {}, kStanding}, kNearerZ);
+    auto& trainShadow = place({"BayanganSnowman", {578, 39}}, kNearerZ).scale(1.3f);
+    auto& train = place({pictureOf(Decoration::Train), {578, 56}}, kNearerZ);
+    auto& bird = place({.picture = "BurungTerbang", .place = {2075, 67}, .frames = {1, 1}}, kNearerZ);
     performers.emplace_back(snowman, &snowmanShadow, animSnowMan());
     performers.emplace_back(train, &trainShadow, animKereta());
     performers.emplace_back(bird, nullptr, animBurungTerbang());

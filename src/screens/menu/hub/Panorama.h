@@ -11,7 +11,8 @@ public:
     static constexpr float kWidth = 5117;
     static constexpr int kPlaneZ = 1;
     static constexpr int kNearZ = 2;
-    static constexpr int kFrontZ = 3;  ///< For the game buttons, the title and the children.
+    static constexpr int kNearerZ = 3;
+    static constexpr int kFrontZ = 4;  ///< For the game buttons, the title and the children.
 
     Panorama();
 

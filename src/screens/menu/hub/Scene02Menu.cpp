@@ -1,11 +1,11 @@
 #include "screens/menu/hub/Scene02Menu.h"
 
 #include <cmath>
-#include <utility>
 
 #include "ads/NativeAds.h"
 #include "ads/VantoAds.h"
 #include "ads/VantoInternalAds.h"
+#include "screens/menu/SideButtons.h"
 #include "screens/menu/hub/Unlocking.h"
 #include "screens/start/Scene01Loading.h"
 
@@ -48,13 +48,9 @@ Panorama& Scene02Menu::beginVisit() {
 }
 
 void Scene02Menu::addHudButtons() {
-    const auto addButton = [this](const char* name, Vec2 place, Button::Callback onClick) -> Button& {
-        const auto faces = artFrames(fmt::format("Scene02Menu/Button{}{{}}.png", name), {1, 2});
-        return hudMenu.add<Button>(faces[0], faces[1], std::move(onClick)).at(place);
-    };
-    addButton("Wheel", framedRight({970, 60}), [this] { ButtonPrizeCallback(); });
-    addButton("Settings", {240, 715}, [this] { ButtonForParentsCallback(); });
-    shopButton = &addButton("Shop", kShopButtonPlace, [this] { ButtonShopCallback(); });
+    addButton(hudMenu, "Scene02Menu/ButtonWheel", framedRight({970, 60}), [this] { ButtonPrizeCallback(); });
+    addButton(hudMenu, "Scene02Menu/ButtonSettings", {240, 715}, [this] { ButtonForParentsCallback(); });
+    shopButton = &addButton(hudMenu, "Scene02Menu/ButtonShop", kShopButtonPlace, [this] { ButtonShopCallback(); });
     GlobalVar::addChildNodeToButton(std::make_unique<Sprite>(artFile("native_data/LabelAd3.png")), *shopButton, false,
                                     0, 30);
 
@@ -105,13 +101,7 @@ void Scene02Menu::afterClosing() {
     }
 }
 
-void Scene02Menu::touched(Vec2 finger) {
-    touchActive = hudMenu.isEnabled();
-    touchStartPoint = lastTouchPoint = finger;
-}
-
 void Scene02Menu::onTouchMoved(Vec2 finger) {
-    if (!touchActive) return;
     const float rightEnd = GlobalVar::winSize.width - Panorama::kWidth;
     scrollOffset = std::clamp(scrollOffset + finger.x - lastTouchPoint.x, rightEnd, 0.f);
     world.at({scrollOffset, 0});
@@ -120,7 +110,7 @@ void Scene02Menu::onTouchMoved(Vec2 finger) {
 }
 
 void Scene02Menu::onTouchEnded(Vec2 finger) {
-    if (!std::exchange(touchActive, false) || std::abs(finger.x - touchStartPoint.x) >= kShortestDrag) return;
+    if (std::abs(finger.x - touchStartPoint.x) >= kShortestDrag) return;
     const Vec2 point = world.fromScreen(finger);
     tapTitle(point) || tapGame(point) || tapMoreGames(finger) || tapShopHouse(point);
     for (auto* child : kid) {

@@ -27,10 +27,12 @@ private:
     void afterClosing() override;
     void backPressed() override { backKey.pressed(); }
 
-    void touched(Vec2 finger) override;
+    void touched(Vec2 finger) override { touchStartPoint = lastTouchPoint = finger; }
+    bool followsTouch() const override { return hudMenu.isEnabled(); }
     void onTouchMoved(Vec2 finger) override;
     void onTouchEnded(Vec2 finger) override;
-    void onTouchCancelled(Vec2) override { touchActive = false; }
+    /// Losing the focus or going to the background is no tap.
+    void onTouchCancelled(Vec2) override {}
     bool tapTitle(Vec2 point);
     bool tapGame(Vec2 point);
     bool tapMoreGames(Vec2 finger);
@@ -57,7 +59,6 @@ private:
     Toggle* muteToggle = nullptr;
     Toggle* testModeToggle = nullptr;
 
-    bool touchActive = false;
     Vec2 touchStartPoint;
     Vec2 lastTouchPoint;
     float scrollOffset = 0;  ///< 0 at the left end, and negative to the right of it.

@@ -111,6 +111,11 @@ std::vector<Prop> nearProps() {
         {pictureOf(Decoration::Pole), {330, 199}},
         {"KapalKecil", {3658, 74}, rocking(15), kStanding},
         {"PerahuKaret", {3747, 95}, rocking(10)},
+    };
+}
+
+std::vector<Prop> nearerProps() {
+    return {
         {pictureOf(Decoration::FirTree), {71, 64}, {}, kStanding},
         animated({"Helikotel", {-479, 578}, passing(moveBy(20, {6000, 0}), 6000)}, {1, 2}),
         {"HotdogTerbang", {-479, 493}, hotdogFlight()},

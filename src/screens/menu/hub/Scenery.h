@@ -30,7 +30,9 @@ Prop paraglider();
 std::vector<Prop> whaleAndShores();
 /// The sun, and the shadows that lie under the weather.
 std::vector<Prop> sunAndShadows();
-/// What stands or flies in front of the weather.
+/// What stands in front of the weather.
 std::vector<Prop> nearProps();
+/// What is in front of the donut stall's big wheel as well.
+std::vector<Prop> nearerProps();
 
 }  // namespace kukivo::hub

@@ -20,6 +20,8 @@ public:
 private:
     void addResult();
     void playOpening() override;
+    /// Also a finger that comes down while the offer is still sliding away.
+    bool followsTouch() const override { return true; }
     void backPressed() override { ButtonHomeCallback(); }
     void ButtonHomeCallback() { leaveFor(ScreenId::Menu); }
     void ButtonFreeSpinCallback();
