@@ -37,6 +37,11 @@ void Tally::run(const Action& action) {
     label.run(action);
 }
 
+void Tally::z(int z) {
+    panel.z(z);
+    label.z(z);
+}
+
 void Tally::moveDown(float distance) {
     panel.at(panel.position() - Vec2{0, distance});
     label.at(label.position() - Vec2{0, distance});

@@ -16,6 +16,7 @@ public:
     void popIn();
     void run(const Action& action);
     void moveDown(float distance);
+    void z(int z);
 
     Sprite& panel;
     Label& label;

@@ -48,17 +48,18 @@ void CookingGame::addDecorations() {
 }
 
 void CookingGame::finishSetUp(AdPanel& adPanel) {
-    shift.raiseBubbles();
     if (CustomVar::_isIndonesia) {
         VantoAds::hideBanner();
         adPanel.startMoving();
-        return;
+    } else {
+        homeButton.at(homeButton.position() - Vec2{0, kBannerHeight});
+        earnings.moveDown(kBannerHeight);
+        earnings.keepStarsOff(shift.rightBubble());
+        adPanel.giveWayToBanner();
+        VantoAds::showBanner();
+        VantoAds::setBannerToTop();
     }
-    homeButton.at(homeButton.position() - Vec2{0, kBannerHeight});
-    earnings.moveDown(kBannerHeight);
-    adPanel.giveWayToBanner();
-    VantoAds::showBanner();
-    VantoAds::setBannerToTop();
+    shift.raiseBubbles();
 }
 
 void CookingGame::playOpening() {

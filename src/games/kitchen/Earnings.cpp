@@ -9,6 +9,7 @@ namespace kukivo {
 namespace {
 
 constexpr int kHudZ = 15;
+constexpr int kBubbleZ = 2;
 
 void pay(std::function<void()>& debt) {
     if (debt) std::exchange(debt, nullptr)();
@@ -28,6 +29,10 @@ void Earnings::moveDown(float distance) {
     stars.moveDown(distance);
 }
 
+void Earnings::keepStarsOff(Rect bubble) {
+    if (stars.panel.box().intersects(bubble)) stars.z(kBubbleZ);
+}
+
 void Earnings::earnCoin(Vec2 from) {
     auto& coin = layer.add<Sprite>(art("Coin4.png")).at(from).z(20);
     coin.run(sequence(sineIn(moveTo(0.4f, coins.label.position())), backOut(scaleTo(0.5f, 0)),
@@ -35,6 +40,7 @@ void Earnings::earnCoin(Vec2 from) {
 }
 
 void Earnings::earnStars(int count) {
+    stars.z(kHudZ);
     for (int star = 0; star < count; ++star) layer.run(after(1.75f, owe([this] { resultStarCallback(); })));
 }
 

@@ -12,6 +12,8 @@ public:
 
     void popIn();
     void moveDown(float distance);
+    /// If the stars lie over the bubble, as in a narrow window, they go to its z until the result.
+    void keepStarsOff(Rect bubble);
     /// A coin flies from there to the coin panel, and is paid when it arrives.
     void earnCoin(Vec2 from);
     void earnStars(int count);

@@ -18,6 +18,7 @@ public:
     void closeUnserved();
     void blinkOrder();
     void raiseAbovePeers() { bubble.raiseAbovePeers(); }
+    Rect box() const { return bubble.box(); }
     bool isShown() const { return bubble.isVisible(); }
     float patience() const { return patienceHeart.percent(); }
 

@@ -24,6 +24,7 @@ public:
     Shift(Node& layer, const ShopSettings& shop, Game& game);
 
     void raiseBubbles();
+    Rect rightBubble() const { return orderBubble[1].box(); }
     void start();
     /// The customer who would be offered a dish dropped there, if any.
     Customer* customerAt(Vec2 finger) const;

@@ -183,6 +183,20 @@ TEST(AdBranch, IndonesiaGetsThePosterAndEveryoneElseTheBanner) {
     }
 }
 
+TEST(AdBranch, TheLoweredStarsNeverHideAnOrderAndComeForwardForTheResult) {
+    Player player(ScreenId::IceCream, {.size = {1024, 768}});
+    const auto starsAreInFrontOf = [&](const char* picture) {
+        const auto shown = player.nodes();
+        return std::ranges::find(shown, "PanelBintang.png", &Shown::picture) >
+               std::ranges::find(shown, picture, &Shown::picture);
+    };
+    player.wait(3);
+    EXPECT_TRUE(starsAreInFrontOf("Scene07Game1/Background2.png"));
+    EXPECT_FALSE(starsAreInFrontOf("BalonKata2.png"));
+    player.wait(400);
+    EXPECT_TRUE(starsAreInFrontOf("Trash/Trash1_01.png"));
+}
+
 TEST_F(Kitchen, AnUnknownBinDesignLooksLikeTheFirst) {
     for (const int design : {0, 11, -3}) {
         player.store().set("trash_active", design);
