@@ -34,16 +34,18 @@ ExitDialog::ExitDialog(std::unique_ptr<Sprite> panelSprite, const std::string& c
     if (panel.picture()) panel.scale(kPanelSize.width / panel.size().width, kPanelSize.height / panel.size().height);
     panel.at({centre.x, 1152}).run(after(0.15f, sineOut(moveBy(0.25f, {0, -kSlide}))));
 
-    const auto addButton = [this](const std::string& picture, bool plainFile, Vec2 place, Button::Callback onClick) {
-        Button& button = menu.adopt(VantoRes::createButton(picture, std::move(onClick), Compass::Centre, plainFile));
-        popIn(button.at(place), 0.25f, 0.25f, scaleToFit(button.size(), kPictureRoom));
+    const auto addButton = [this](const Picture& picture, Vec2 place, Button::Callback onClick) {
+        Button& button = menu.adopt(VantoRes::createButton(picture, std::move(onClick), Compass::Centre));
+        popIn(button.at(place), 0.25f, 0.25f);
         return &button;
     };
-    addButton(VantoInternalAds::getAdImagePath(exitEntry()), true, {centre.x, 434}, onExitAdButton);
-    closeButton = addButton(closePicture, false, centre + kPanelSize.middle() - Vec2{25, 25}, std::move(onClose));
+    addButton(downloadedPicture(VantoInternalAds::getAdImagePath(exitEntry()), kPictureRoom), {centre.x, 434},
+              onExitAdButton);
+    closeButton =
+        addButton(VantoRes::picture(closePicture), centre + kPanelSize.middle() - Vec2{25, 25}, std::move(onClose));
     closeButton->name("CLOSE");
-    addButton("internal/ButtonExit.png", true, {centre.x - 120, 212}, GlobalVar::jniExitApp);
-    Button* install = addButton("internal/ButtonInstall.png", true, {centre.x + 120, 212}, onExitAdButton);
+    addButton(artFile("internal/ButtonExit.png"), {centre.x - 120, 212}, GlobalVar::jniExitApp);
+    Button* install = addButton(artFile("internal/ButtonInstall.png"), {centre.x + 120, 212}, onExitAdButton);
 
     auto badge = std::make_unique<Sprite>(artFile("native_data/LabelAd2.png"));
     badge->scale(0.8f);

@@ -39,6 +39,8 @@ NativeAds::State& NativeAds::state() {
 void NativeAds::initWithAdspotID(const std::string& spotKey) {
     setRefreshRate(60);
     adsScheduler(timer, 1000);
+    state()._textAdsSettings = {{}, framed({512, 50}), kFont, 25, kBlack, kWhite, 10};
+    state()._iconAdsSettings = {{}, framedRight({935, 675}), 10};
     state()._nativeURL = fmt::format("{}/ad?adspot_id={}&ad_type=5&audience_id_type=3&os=android&number=1",
                                      settings().nativeAdUrl, spotKey);
     reset();

@@ -8,6 +8,22 @@ namespace kukivo {
 /// player is in Indonesia. Once started, it keeps the ad fresh by itself.
 class NativeAds {
 public:
+    struct textAdsSettingsStruct {
+        Handle<Node> layer;
+        Vec2 position;
+        std::string font;
+        float fontSize = 0;
+        Color textColor;
+        Color buttonColor;
+        int zOrder = 0;
+    };
+
+    struct iconAdsSettingsStruct {
+        Handle<Node> layer;
+        Vec2 position;
+        int zOrder = 0;
+    };
+
     static void initWithAdspotID(const std::string& spotKey);
     /// Ends the client and forgets all it knew. It must be called before the engine goes.
     static void shutDown();

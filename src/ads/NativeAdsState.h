@@ -56,6 +56,10 @@ struct NativeAds::State {
     std::unique_ptr<Downloader> _downloader;
     std::list<Tick> ticks;
 
+    textAdsSettingsStruct _textAdsSettings;  ///< Of the ribbon last asked for.
+    iconAdsSettingsStruct _iconAdsSettings;  ///< Of the panel last asked for.
+    bool _textAdsAllowedScene = false;       ///< A ribbon has been asked for since the last removeAds.
+    bool _iconAdsAllowedScene = false;       ///< The same for a panel.
     Handle<Button> ribbonPointer;
     bool ribbonCameFromBelow = false;
     Handle<Button> panelPointer;

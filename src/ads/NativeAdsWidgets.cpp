@@ -41,13 +41,16 @@ bool NativeAds::isReadyElseRetry(Node& layer, std::function<void()> retry) {
 
 void NativeAds::createTextAds(Node& layer, Vec2 position, const std::string& font, float fontSize, Color textColor,
                               Color ribbonColor, int zOrder) {
+    if (layer.childNamed(kRibbonMenu)) return;
+    State& now = state();
+    now._textAdsSettings = {layer, position, font, fontSize, textColor, ribbonColor, zOrder};
+    now._textAdsAllowedScene = true;
     const auto retryCreateTextAds = [=, &layer] {
         createTextAds(layer, position, font, fontSize, textColor, ribbonColor, zOrder);
     };
-    if (layer.childNamed(kRibbonMenu) || !isReadyElseRetry(layer, retryCreateTextAds)) return;
+    if (!isReadyElseRetry(layer, retryCreateTextAds)) return;
     registerImpressionOnce();
 
-    State& now = state();
     const Picture picture = artFile("native_data/Ribbon0.png");
     auto& menu = layer.add<ButtonMenu>().name(kRibbonMenu).z(zOrder);
     Button& ribbon = menu.adopt(createButton(ribbonColor, picture, picture)).name("ribbon");
@@ -69,11 +72,14 @@ void NativeAds::createTextAds(Node& layer, Vec2 position, const std::string& fon
 }
 
 void NativeAds::createIconAds(Node& layer, Vec2 position, int zOrder) {
+    if (layer.childNamed(kPanelMenu)) return;
+    State& now = state();
+    now._iconAdsSettings = {layer, position, zOrder};
+    now._iconAdsAllowedScene = true;
     const auto retryCreateIconAds = [=, &layer] { createIconAds(layer, position, zOrder); };
-    if (layer.childNamed(kPanelMenu) || !isReadyElseRetry(layer, retryCreateIconAds)) return;
+    if (!isReadyElseRetry(layer, retryCreateIconAds)) return;
     registerImpressionOnce();
 
-    State& now = state();
     const Picture picture = artFile("native_data/Panel.png");
     auto& menu = layer.add<ButtonMenu>().name(kPanelMenu).z(zOrder);
     Button& panel = menu.adopt(createButton(kWhite, picture, picture)).name("panel").at(position).scale(0);
@@ -100,6 +106,8 @@ void NativeAds::TextAdsClickCallback() {
 
 void NativeAds::removeAds() {
     State& now = state();
+    now._textAdsAllowedScene = now._iconAdsAllowedScene = false;
+    now._textAdsSettings.layer = now._iconAdsSettings.layer = {};
     const auto dismiss = [](Handle<Button>& widget, Action exit) {
         if (!widget) return;
         widget->stopActions();

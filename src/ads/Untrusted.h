@@ -8,7 +8,8 @@
 
 namespace kukivo {
 
-/// Null unless the file is a PNG or JPEG picture of a sensible size.
+/// Null unless the file is a PNG or JPEG picture of a sensible size, which takes no longer to decode than such a one
+/// should.
 Picture downloadedPicture(const std::filesystem::path& file);
 /// The same, but one that is larger than `room` is shrunk to fit, so that it cannot cover the game.
 Picture downloadedPicture(const std::filesystem::path& file, Size room);

@@ -6,6 +6,7 @@
 #include "ads/SidePanel.h"
 #include "ads/Tick.h"
 #include "ads/Untrusted.h"
+#include "engine/Log.h"
 #include "engine/storage/Files.h"
 #include "services/GlobalVar.h"
 #include "services/Settings.h"
@@ -16,7 +17,7 @@ namespace {
 
 using AdsStruct = VantoInternalAds::AdsStruct;
 
-/// Each entry costs a download and a decoded picture, and the side panel has room for far fewer.
+/// A hostile feed could name pictures by the hundred thousand, each to be stored and then decoded for the menu.
 constexpr size_t kMostEntries = 32;
 constexpr auto kSidePanelName = "LAYER_MORE";
 constexpr auto kExitDialogName = "LAYER_EXIT";
@@ -109,7 +110,9 @@ void VantoInternalAds::parseAds(const std::string& text) {
     client.adsVector.clear();
     for (const auto& ad : *ads) {
         const auto id = intMember(ad, "id_unit");
-        if (!id || client.adsVector.size() == kMostEntries) continue;
+        if (!id) continue;
+        if (client.adsVector.size() == kMostEntries)
+            return log("ads", "the feed is cut off after {} entries", kMostEntries);
         const std::string name = stringMember(ad, "name_unit").value_or("");
         const auto imageUrl = stringMember(ad, "url_image");
         if (imageUrl) downloadImage(*id, *imageUrl);

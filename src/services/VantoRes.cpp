@@ -76,8 +76,12 @@ void VantoRes::initSprite(Sprite& sprite, std::string_view name) {
 
 std::unique_ptr<Button> VantoRes::createButton(const std::string& name, Callback onClick, Compass compass,
                                                bool plainFile) {
+    return createButton(buttonPicture(name, plainFile), std::move(onClick), compass);
+}
+
+std::unique_ptr<Button> VantoRes::createButton(const Picture& picture, Callback onClick, Compass compass) {
     auto button = std::make_unique<Button>(nullptr, nullptr, std::move(onClick));
-    dress(*button, buttonPicture(name, plainFile), nullptr, compass);
+    dress(*button, picture, nullptr, compass);
     return button;
 }
 

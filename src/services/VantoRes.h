@@ -35,6 +35,7 @@ public:
     /// The pressed face is the same picture, smaller and grey. With `plainFile` the names are files, not frames.
     static std::unique_ptr<Button> createButton(const std::string& name, Callback onClick, Compass compass,
                                                 bool plainFile);
+    static std::unique_ptr<Button> createButton(const Picture& picture, Callback onClick, Compass compass);
     static std::unique_ptr<Button> createButton(const std::string& name, const std::string& disabledName,
                                                 Callback onClick, Compass compass, bool plainFile);
     static std::unique_ptr<Button> createButton(const std::string& name, Compass compass, bool plainFile);

@@ -110,7 +110,13 @@ TEST_F(WebScreens, SurviveAToddler) {
     start();
     for (const auto screen : {ScreenId::Catalogue, ScreenId::WebStore}) {
         open(screen);
-        Monkey(*player, 1).play(screen, Monkey::roundLength());
+        Monkey monkey(*player, 1);
+        // Game time outruns the network; without the pauses the monkey would only ever meet the spinner.
+        constexpr int kSpell = 30;
+        for (int played = 0; played < Monkey::roundLength(); played += kSpell) {
+            monkey.play(screen, kSpell);
+            pass(0.1);
+        }
     }
 }
 

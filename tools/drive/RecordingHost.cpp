@@ -28,7 +28,8 @@ std::optional<HostValue> RecordingHost::call(const HostCall& call) {
     if (const auto answer = answers.find(call.method); answer != answers.end()) return answer->second;
     if (call.method != "getStringFromURL") return call.fallback;
     const auto& address = std::get<std::string>(call.arguments.at(0));
-    return engine::Exchange::perform({.address = address, .timeLimit = std::chrono::milliseconds(250)}).body;
+    // Patient enough for a server on a busy machine.
+    return engine::Exchange::perform({.address = address, .timeLimit = std::chrono::seconds(2)}).body;
 }
 
 }  // namespace kukivo

@@ -9,9 +9,9 @@
 namespace engine {
 namespace {
 
-std::string textInfo(CURL* handle, CURLINFO what) {
+std::string redirectOf(CURL* handle) {
     char* text = nullptr;
-    curl_easy_getinfo(handle, what, &text);
+    curl_easy_getinfo(handle, CURLINFO_REDIRECT_URL, &text);
     return text ? text : "";
 }
 
@@ -53,7 +53,7 @@ Response Exchange::finish(int code) {
         return {};
     }
     if (!request.file.empty()) return {.ok = writeFile(request.file, body)};
-    return {true, std::move(body), textInfo(handle, CURLINFO_CONTENT_TYPE), textInfo(handle, CURLINFO_REDIRECT_URL)};
+    return {true, std::move(body), redirectOf(handle)};
 }
 
 Response Exchange::perform(Request request) {

@@ -18,7 +18,6 @@ struct Request {
 struct Response {
     bool ok = false;  ///< The whole answer came, with a status below 400, and has been stored if that was asked for.
     std::string body;
-    std::string contentType;
     std::string redirect;  ///< Where a redirect that was not followed leads.
 };
 

@@ -48,8 +48,8 @@ private:
     std::array<MeasuringGlass*, glassCount> glasses{};
     std::array<Bottle*, bottleCount> bottles{};
     std::array<Sprite*, pileCount> piles{};
-    std::array<Handle<ServingPudding>, slotCount>
-        servings;  ///< A slot is free again once its pudding has been removed.
+    /// A slot is free again once its pudding has been removed.
+    std::array<Handle<ServingPudding>, slotCount> servings;
 };
 
 }  // namespace kukivo

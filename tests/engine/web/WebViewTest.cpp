@@ -169,6 +169,7 @@ TEST_F(WebPages, GreedyPagesAreShownInPart) {
     std::string pictures;
     for (int i = 0; i < 200; ++i) pictures += fmt::format("<img src='/picture/{}'>", i);
     net.serve("/picture/0", pngOf(4, 4));
+    makeView({.pixels = 2 << 20});
     show("<div style='height: 90000000px; background: #00f'></div><img src='/picture/0' width=900000 height=900000>" +
          pictures);
     EXPECT_EQ(net.count("/picture/"), int(PageLimits().resources));
