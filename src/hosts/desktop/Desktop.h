@@ -13,7 +13,7 @@ std::filesystem::path dataFolder();
 std::string country();
 /// Whether some network other than loopback is up.
 bool isOnline();
-/// The window systems of this session as SDL names them, best first; empty when there is none.
+/// The window systems that are running, as SDL names them, best first; empty when there is none.
 std::string windowSystems();
 /// Makes large blocks go back to the system when they are freed. Otherwise the heap keeps the room of every decoded
 /// pack.
