@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <cassert>
 #include <random>
 
@@ -128,6 +130,10 @@ void Engine::drawFrame() {
 Image Engine::snapshot() {
     display().draw(buildDrawList());
     return display().readPixels();
+}
+
+void Engine::releaseSpareMemory() {
+    malloc_trim(0);
 }
 
 void Engine::pause() {

@@ -55,6 +55,9 @@ public:
     void drawFrame();
     Image snapshot();
 
+    /// Gives the system back the heap that is no longer used, such as the room in which packs were decoded.
+    static void releaseSpareMemory();
+
     void pause();
     void resume();
     bool isPaused() const { return paused; }

@@ -75,8 +75,9 @@ struct RunningGame {
     MainLoop loop{engine, game};
 };
 
-/// Ten screen changes and a change of language, so many times.
-void tour(RunningGame& running, int rounds) {
+/// Ten screen changes and a change of language, so many times. Returns the most memory that any of those screens had.
+double tour(RunningGame& running, int rounds) {
+    double most = 0;
     std::vector<ScreenId> stops;
     for (const auto& screen : screenTable()) {
         if (screen.id != ScreenId::Splash && screen.id != ScreenId::Loading) stops.push_back(screen.id);
@@ -85,22 +86,24 @@ void tour(RunningGame& running, int rounds) {
         for (int change = 0; change < 10; ++change) {
             goTo(stops[(10 * round + change) % stops.size()], 0.2f);
             running.hurry(16);
+            most = std::max(most, residentMiB());
         }
         CustomVar::setBahasa(1 - CustomVar::getBahasa());
         goTo(ScreenId::Loading, 0.25f);
         running.hurry(32);
     }
+    return most;
 }
 
 void measureLoadingAndMemory() {
     RunningGame running;
     running.playUntil("Scene01Loading");
     print("loading_s", secondsFor([&] { running.playUntil("Scene02Menu"); }));
-    // Every screen has been seen in both languages before growth is counted.
-    tour(running, 4);
+    running.hurry(16);
+    // Growth is counted once every screen has been seen in both languages and the caches have filled.
+    tour(running, 12);
     const double before = residentMiB();
-    tour(running, 20);
-    print("resident_MiB", residentMiB());
+    print("resident_MiB", tour(running, 20));
     print("growth_MiB", residentMiB() - before);
 }
 

@@ -4,7 +4,6 @@
 
 #include "bench/Bench.h"
 #include "engine/Log.h"
-#include "hosts/desktop/Desktop.h"
 
 int main(int argc, char** argv) {
     // Real OpenGL in software and a real mixer, but nothing to see or hear.
@@ -12,7 +11,6 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     engine::setLogSink([](std::string_view, std::string_view) {});
-    kukivo::desktop::keepHeapSmall();
     if (argc == 3 && argv[1] == std::string_view("--child")) return kukivo::bench::runAsChild(argv[2]);
 
     benchmark::Initialize(&argc, argv);

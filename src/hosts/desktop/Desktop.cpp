@@ -1,7 +1,6 @@
 #include "hosts/desktop/Desktop.h"
 
 #include <ifaddrs.h>
-#include <malloc.h>
 #include <net/if.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -58,10 +57,6 @@ std::string windowSystems() {
     const bool hasX = !variable("DISPLAY").empty();
     if (variable("WAYLAND_DISPLAY").empty()) return hasX ? "x11" : "";
     return hasX ? "x11,wayland" : "wayland";
-}
-
-void keepHeapSmall() {
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
 }
 
 void open(const std::string& address) {

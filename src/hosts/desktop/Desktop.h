@@ -15,9 +15,6 @@ std::string country();
 bool isOnline();
 /// The window systems that are running, as SDL names them, best first; empty when there is none.
 std::string windowSystems();
-/// Makes large blocks go back to the system when they are freed. Otherwise the heap keeps the room of every decoded
-/// pack.
-void keepHeapSmall();
 /// Hands the address to the desktop's opener, and does not wait for it. No shell is involved.
 void open(const std::string& address);
 

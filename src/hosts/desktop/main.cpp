@@ -28,7 +28,6 @@ void play() {
 }  // namespace
 
 int main() {
-    kukivo::desktop::keepHeapSmall();
     try {
         chooseWindowSystem();
         play();

@@ -1,5 +1,6 @@
 #include "screens/start/Scene01Loading.h"
 
+#include "engine/Engine.h"
 #include "screens/Pictures.h"
 
 namespace kukivo {
@@ -50,6 +51,8 @@ void Scene01Loading::loadAsset() {
 void Scene01Loading::afterClosing() {
     Screen::afterClosing();
     VantoRes::unloadTexturePack(kPack);
+    // By then the fade is over, and this screen has gone with its pack.
+    Engine::get().stage().overlay().run(after(closingFade + 0.2f, &Engine::releaseSpareMemory));
 }
 
 }  // namespace kukivo
