@@ -46,7 +46,8 @@ Scene10Game4::Scene10Game4() : Shop(kShop) {
     Sprite& pepperShadow = put(art("Scene10Game4/BayanganBotolGaram.png"), {83, 201}, 2);
     shakers = {&add<Utensil>(art("Scene10Game4/BotolGaram.png"), framed({171, 247}), saltShadow),
                &add<Utensil>(art("Scene10Game4/BotolLada.png"), framed({85, 247}), pepperShadow)};
-    finishSetUp(add<WallPoster>().at(framed({70, 375})).z(2));
+    poster = &add<WallPoster>().at(framed({70, 375})).z(2);
+    finishSetUp(*poster);
 }
 
 Fries Scene10Game4::randomOrder() {
@@ -58,6 +59,8 @@ void Scene10Game4::drawOrder(Node& bubble, const Fries& order) {
 }
 
 void Scene10Game4::touched(Vec2 finger) {
+    // The poster hangs over the tops of the shakers, and a touch on it is the poster's.
+    if (poster->isVisible() && poster->box().contains(finger)) return;
     takeEmptyBox(finger) || takePotatoes(finger) || takePortion(finger) || pickUpShaker(finger) || pickUpBox(finger);
 }
 

@@ -33,6 +33,7 @@ private:
     std::optional<Fryer> fryer;         ///< Built after the counter, which it stands on.
     std::array<Sprite*, 2> piles{};     ///< Small boxes, then big ones.
     std::array<Utensil*, 2> shakers{};  ///< Salt, then pepper.
+    AdPanel* poster = nullptr;
 };
 
 }  // namespace kukivo

@@ -187,6 +187,22 @@ TEST_F(FriesStall, OnlyAFullBoxIsSeasonedOnceAndItWaitsForTheShaker) {
     EXPECT_EQ(player.count("BayanganBotol"), 2);
 }
 
+TEST(FriesPoster, KeepsTheTopsOfTheShakersThatItHangsOver) {
+    const auto liftsShaker = [](Player&& player) {
+        // The tip of the pepper shaker, which the poster covers where it is shown.
+        const Vec2 tip = framed({85, 292});
+        player.wait(2.1);
+        player.down(tip);
+        const bool isLifted = player.count("BayanganBotol") == 1;
+        player.up(tip);
+        player.down(tip - Vec2{0, 40});
+        EXPECT_EQ(player.count("BayanganBotol"), 1) << "below the poster it is there to be taken";
+        return isLifted;
+    };
+    EXPECT_FALSE(liftsShaker(Player(ScreenId::Fries, {.country = "Indonesia"})));
+    EXPECT_TRUE(liftsShaker(Player(ScreenId::Fries)));
+}
+
 TEST_F(FriesStall, AWrongOrUnseasonedBoxAngersAndSlidesBack) {
     const SeenOrder order = *orderAt(player, 0);
     const bool isBig = order.shows(kBig);
