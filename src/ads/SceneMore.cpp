@@ -8,7 +8,9 @@
 
 namespace kukivo {
 
-SceneMore::SceneMore() : WebScreen("SceneMore") {
+SceneMore::SceneMore()
+    : WebScreen(
+          "SceneMore", [this] { buttonSkipCallback(); }, [this] { buttonHomeCallback(); }) {
     const bool english = GlobalVar::language == kEnglish;
     homeUrl = settings().catalogueUrl + (english ? "?lang=en" : "");
     spinner.picture(art("SceneMore/loading.png")).scale(0.5f);
@@ -31,14 +33,18 @@ void SceneMore::didFinishLoading() {
     pageLoaded = true;
 }
 
-void SceneMore::reload() {
+void SceneMore::buttonSkipCallback() {
+    close();
+}
+
+void SceneMore::buttonHomeCallback() {
     pageLoaded = false;
     VantoAudio::playEffect("sfx/touch");
     webView->load(homeUrl);
 }
 
 void SceneMore::onKeyPressed(Key key) {
-    if (key == Key::Back) close();
+    if (key == Key::Back) buttonSkipCallback();
 }
 
 }  // namespace kukivo

@@ -12,11 +12,14 @@ public:
     SceneMore();
 
     void onKeyPressed(Key key) override;
+    /// Closes the catalogue.
+    void buttonSkipCallback();
+    /// Loads the home page again.
+    void buttonHomeCallback();
 
 private:
     bool shouldStartLoading(const std::string& address) override;
     void didFinishLoading() override;
-    void reload() override;
 
     std::string homeUrl;
     bool pageLoaded = false;

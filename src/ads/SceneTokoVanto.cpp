@@ -9,7 +9,9 @@
 
 namespace kukivo {
 
-SceneTokoVanto::SceneTokoVanto() : WebScreen("SceneTokoVanto") {
+SceneTokoVanto::SceneTokoVanto()
+    : WebScreen(
+          "SceneTokoVanto", [this] { buttonCloseCallback(); }, [this] { buttonRefreshCallback(); }) {
     const bool english = GlobalVar::language == kEnglish;
     const std::string storeUrl = fmt::format("{}/{}/android", settings().storeBaseUrl, GlobalVar::jniGetPackageName());
     spinner.picture(artFile("internal/store/LoadingSpin.png")).color({128, 128, 128});
@@ -25,7 +27,11 @@ bool SceneTokoVanto::shouldStartLoading(const std::string& address) {
     return true;
 }
 
-void SceneTokoVanto::reload() {
+void SceneTokoVanto::buttonCloseCallback() {
+    close();
+}
+
+void SceneTokoVanto::buttonRefreshCallback() {
     VantoAudio::playEffect("sfx/touch");
     restartAs(ScreenId::WebStore);
 }
@@ -33,7 +39,7 @@ void SceneTokoVanto::reload() {
 void SceneTokoVanto::onKeyPressed(Key key) {
     if (key != Key::Back) return;
     if (webView && webView->canGoBack()) return webView->goBack();
-    close();
+    buttonCloseCallback();
 }
 
 }  // namespace kukivo

@@ -11,10 +11,13 @@ public:
     SceneTokoVanto();
 
     void onKeyPressed(Key key) override;
+    /// Closes the store.
+    void buttonCloseCallback();
+    /// Builds the screen afresh, which loads the store's page again.
+    void buttonRefreshCallback();
 
 private:
     bool shouldStartLoading(const std::string& address) override;
-    void reload() override;
 };
 
 }  // namespace kukivo

@@ -66,8 +66,12 @@ void VantoInternalAds::init() {
     client._requestURL = fmt::format("{}/cross/v1/ads_request/{}/{}", settings().crossPromotionBaseUrl,
                                      client._packageName, client._platform);
     removePath(folder());
-    client.retryTick = std::make_unique<Tick>(retryDownload, 25'000);
+    downloadFailScheduler(retryDownload, 25'000);
     downloadAds();
+}
+
+void VantoInternalAds::downloadFailScheduler(const std::function<void()>& callback, unsigned milliseconds) {
+    client.retryTick = std::make_unique<Tick>(callback, milliseconds);
 }
 
 void VantoInternalAds::shutDown() {

@@ -59,6 +59,8 @@ public:
 private:
     static void downloadAds();
     static void retryDownload();
+    /// Calls back at once, and then at every period for the rest of the run.
+    static void downloadFailScheduler(const std::function<void()>& callback, unsigned milliseconds);
     static void onFeedDownloaded();
     static void parseAds(const std::string& text);
     static void downloadImage(int id, const std::string& url);

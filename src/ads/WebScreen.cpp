@@ -18,15 +18,15 @@ constexpr float kPageHeight = 643;
 
 }  // namespace
 
-WebScreen::WebScreen(const char* className)
+WebScreen::WebScreen(const char* className, Button::Callback onClose, Button::Callback onReload)
     : spinner(add<Sprite>().at(framed({512, 324})).z(10)), menu(add<ButtonMenu>().z(5)) {
     VantoAnalytics::logScreen(className);
     VantoAds::hideBanner();
     VantoRes::loadTexturePack(kPack);
 
     add<ColorLayer>(kWhite, GlobalVar::winSize);
-    addButton("SceneMore/ButtonClose1.png", {44, 726}, [this] { close(); });
-    addButton("SceneMore/ButtonReload1.png", framedRight({980, 726}), [this] { reload(); });
+    addButton("SceneMore/ButtonClose1.png", {44, 726}, std::move(onClose));
+    addButton("SceneMore/ButtonReload1.png", framedRight({980, 726}), std::move(onReload));
 }
 
 void WebScreen::addButton(const char* picture, Vec2 place, Button::Callback onClick) {

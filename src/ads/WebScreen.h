@@ -9,7 +9,8 @@ namespace kukivo {
 /// One of the maker's web pages under a header, with a close button, a reload button and a spinner while it loads.
 class WebScreen : public Node {
 protected:
-    explicit WebScreen(const char* className);
+    /// The two callbacks are those of the close and the reload button.
+    WebScreen(const char* className, Button::Callback onClose, Button::Callback onReload);
 
     template <class Layer>
     static std::unique_ptr<Scene> sceneOf() {
@@ -27,7 +28,6 @@ protected:
 
     virtual bool shouldStartLoading(const std::string& address) = 0;
     virtual void didFinishLoading() { showPage(true); }
-    virtual void reload() = 0;
 
     Handle<WebView> webView;  ///< Removed when the screen leaves.
     Sprite& spinner;

@@ -75,5 +75,22 @@ TEST_F(AdsOnScreen, TheBackKeyOpensAndClosesTheExitDialogOfTheLanguage) {
     }
 }
 
+TEST_F(AdsOnScreen, AroundTheExitDialogTheMenuRestsForHalfASecondAndTakesNoTouches) {
+    openMenu();
+    const auto pressBackTwice = [this] {
+        player->back();
+        pass(0.3);
+        player->back();
+        pass(0.3);
+        return player->sees("unit5");
+    };
+    EXPECT_TRUE(pressBackTwice()) << "the second press closed the dialog as it opened";
+    player->tapOn("ButtonSettings1");
+    pass(0.5);
+    EXPECT_EQ(player->screen(), "Scene02Menu");
+    EXPECT_FALSE(pressBackTwice()) << "the second press opened the dialog again as it closed";
+    EXPECT_EQ(views(5), 1);
+}
+
 }  // namespace
 }  // namespace kukivo
