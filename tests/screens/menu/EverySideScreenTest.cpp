@@ -28,12 +28,14 @@ TEST_P(EverySideScreen, ItsButtonAndTheBackKeyLeadToTheMenu) {
 }
 
 TEST_P(EverySideScreen, OutlastsTheMonkey) {
-    for (const int language : {kIndonesian, kEnglish}) {
+    // The monkey may quit the game, so it plays many short visits, half of them in each language.
+    constexpr int kVisitSeconds = 60;
+    for (uint32_t visit = 0; visit * kVisitSeconds < Monkey::roundLength(); ++visit) {
         Player player;
-        player.store().set("Bahasa", language);
+        player.store().set("Bahasa", visit % 2 == 0 ? kIndonesian : kEnglish);
         player.store().set("jumlahKoin", 900);
         player.open(GetParam().id);
-        Monkey(player, 1 + language).play(GetParam().id, Monkey::roundLength() / 2);
+        Monkey(player, 1 + visit).play(GetParam().id, kVisitSeconds);
     }
 }
 
