@@ -57,6 +57,10 @@ TEST_F(AdsOnScreen, TheBackKeyOpensAndClosesTheExitDialogOfTheLanguage) {
         openMenu(language);
         ASSERT_TRUE(pressBack());
         EXPECT_FALSE(player->sees("PanelMoreGames"));
+        player->tapOn("ButtonWheel");
+        player->tapOn("ShopHouse");
+        pass(0.5);
+        EXPECT_EQ(player->screen(), "Scene02Menu") << "the menu behind the dialog takes no touch";
         player->tapOn(picture);
         player->tapOn("internal/ButtonInstall");
         EXPECT_THAT(opened(), ElementsAre(clickUrl(id), clickUrl(id)));

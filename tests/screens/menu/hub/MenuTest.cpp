@@ -189,6 +189,23 @@ TEST(Menu, NewlyEarnedGamesAreSavedAtOnceAndPresentedInTurn) {
     EXPECT_FALSE(child.sees("DialogBox")) << "nothing is presented twice";
 }
 
+TEST(Menu, TheDonutStallComesOpenWithItsWheelAndItsSign) {
+    Saved saved{{"TotalBintang", 150}};
+    for (int flag = 1; flag <= 6; ++flag) saved[fmt::format("UnlockGame-{}", flag)] = 1;
+    Visitor child(saved);
+    const auto colours = [&child] {
+        std::vector<Color> colours;
+        for (const char* part : {"Button8DonatItunya", "Button8DonatKurungan", "Button8DonatTeks"}) {
+            colours.push_back(child.find(part).front().node->color());
+        }
+        return colours;
+    };
+    child.wait(kOpening + 0.5 + 0.8);
+    EXPECT_THAT(colours(), Not(Contains(kWhite)));
+    child.wait(0.2);
+    EXPECT_THAT(colours(), ElementsAre(kWhite, kWhite, kWhite)) << "at the padlock's burst";
+}
+
 TEST(Menu, TheMusicSwitchIsHeardAtOnceAndRemembered) {
     Visitor child;
     child.wait(kOpening + 2.4);
