@@ -37,3 +37,8 @@ paste -d'|' "$work/cases" "$work/answers" | while IFS='|' read -r command patter
 done
 [ -s "$work/shot.png" ] || { echo "FAILED: no shot"; exit 1; }
 echo 'get jumlahKoin' | "$1" --data "$work/data" | grep -q '"value":25' || { echo "FAILED: nothing was saved"; exit 1; }
+for options in "--date 2030-02-30" "--date 2030-13-01" "--size 1024x" "--seed -1" "--country" "--speed 2"; do
+    status=0
+    "$1" $options </dev/null >/dev/null 2>&1 || status=$?
+    [ "$status" = 2 ] || { echo "FAILED: $options was taken"; exit 1; }
+done

@@ -10,3 +10,10 @@ extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+
+/// The checker's own record of the thread-local blocks of loaded libraries does not agree with this C library: now and
+/// then, depending only on where things lie in memory (the length of the arguments or of the folder's name), it holds
+/// addresses that crash the leak check. Those blocks are left out of it; the libraries' static ones are still read.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}

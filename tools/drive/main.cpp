@@ -1,3 +1,4 @@
+#include <chrono>
 #include <iostream>
 
 #include "drive/Commands.h"
@@ -32,6 +33,9 @@ void setOption(HarnessOptions& options, const std::string& name, const std::stri
         options.seed = numberFrom<uint32_t>(value);
     } else if (name == "--date") {
         const auto [year, month, day] = numbersIn<3>(value, '-');
+        const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(unsigned(month)),
+                                               std::chrono::day(unsigned(day))};
+        if (!date.ok()) throw std::invalid_argument("there is no such day as " + value);
         options.date = Date{year, month, day};
     } else if (name == "--country") {
         options.country = value;
