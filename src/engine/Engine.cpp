@@ -28,6 +28,17 @@ void post(Node& parent, std::unique_ptr<Node> notice, Vec2 place) {
     parent.adopt(std::move(notice)).name(kName).at(place).z(1000);
 }
 
+/// A block of 8 MiB or more, such as the decoded pixels of a shared pack or its texture, gets pages of its own, which
+/// go back to the system as soon as it is freed. Left to itself, the allocator raises that bound to the largest block
+/// freed so far, and the room of the packs decoded behind the loading screen would stay with the process. Smaller
+/// blocks are kept for their next use, as the allocator keeps them by itself.
+void keepLargeBlocksApart() {
+    constexpr int kLargeBlock = 8 << 20;
+    constexpr int kKeptAtTop = 64 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, kKeptAtTop);
+}
+
 }  // namespace
 
 /// The stage comes last, so that its nodes go before the services that they use.
@@ -45,6 +56,7 @@ struct Engine::Services {
 
 Engine::Engine(Platform platform) {
     assert(!current && "there is one engine at a time");
+    keepLargeBlocksApart();
     seedRandom(platform.seed ? *platform.seed : std::random_device()());
     platform.writableFolder = std::filesystem::absolute(platform.writableFolder);
     visible = platform.headless.value_or(Size());
